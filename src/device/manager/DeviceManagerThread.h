@@ -115,7 +115,8 @@ struct DEVICE_THREAD_SERVICES
     fields, which the message thread reads only once the thread has ended. The polling
     job publishes the preset status and block states under the poll-data lock, which
     the message thread only tries. The message thread creates, starts, cancels and
-    deletes it; the model's subclass supplies the filter and the cab readers. */
+    deletes it; the model's subclass supplies the filter and the cab readers. Each job
+    but the polling runs in the class of its family (jobs/), made for the one job. */
 class DeviceManagerThread : public WakeableThread,
                             private juce::Thread::Listener
 {
@@ -233,82 +234,23 @@ protected:
     /** Sends the request, waits and gives the first reply; false unless it completed. */
     bool RequestAndWait (const juce::MidiMessage& request, juce::MidiMessage& reply);
 
-    // Jobs
+    // The polling job; the other jobs run in the classes of their families (jobs/),
+    // which use the requests above and the job inputs and results below.
     void Run_PollDevice();
     void ReadBlockStates();
-    void Run_ReadBlockDefinitions();
-    void Run_ReadParamDefinition();
-    void ReadValueNames (int effectId, int paramId);
-    void Run_ReadPresetNames();
-    void Run_ReadCabNames();
-    void Run_ReadNamModelNames();
-    void Run_LoadLibrary();
-    void Run_ListPresetSceneNames();
 
-    // Request helpers of the copy, scene, preset and foot-controller jobs
+    // Requests the scene, preset and copy jobs share
     /** Sends the request and reads the reply; true when it completed with result 0. */
     bool RequestAccepted (const juce::MidiMessage& request, PARAM_MESSAGE* reply = nullptr);
     bool SetSceneNameAndWait (int scene, const juce::String& name);
     bool StorePresetAndWait (int preset);
     bool SetBlockChannelAndWait (int blockId, int channel);
     bool GetBlockChannelAndWait (int blockId, int& channel);
-    /** Output blocks (42-45) of the working status's grid, in cell order, each once. */
-    void CollectOutputBlocks (juce::Array<int>& out);
-
-    // Block and channel copy and paste
     bool ReadBlockDataAndWait (int blockId, BLOCK_DATA& reply, juce::MemoryBlock* image);
     bool GetModifierAndWait (int blockId, int paramId, int32_t& modifier);
     bool AssignModifierAndWait (int blockId, int paramId, int32_t& modifier);
+    /** Fills the entry from the block (BlockCopyJobs reads it). */
     void ReadBlockEntry (BlockLibraryEntry& entry, int blockId);
-    void AssignModifiers (const BlockLibraryEntry& entry, int targetId);
-    /** channel < 0 writes every channel; false when nothing could be sent. */
-    bool WriteChannelData (const BlockLibraryEntry& entry, int targetId, int channel);
-    void Run_CopyBlocks();
-    void Run_PasteBlocks();
-    void Run_PasteChannel();
-    void Run_CopyChannelToAll();
-
-    // Scenes and the grid
-    void RunInAllScenes (const juce::MidiMessage& action);
-    void Run_SetChannelInAllScenes();
-    void Run_SetBypassInAllScenes();
-    void Run_BypassAllBlocks();
-    void Run_CopyScene();
-    void Run_SwapScenes();
-    void Run_ConnectBlocks();
-    void Run_UnlinkGlobalBlocks();
-
-    // Whole presets
-    void Run_RevertPreset();
-    void Run_ClearPreset();
-    void Run_BatchSetParam();
-    void Run_ResaveAllPresets();
-
-    // Foot-controller layouts and switches
-    bool LinkViewsSupported();
-    void ReadLayoutLink (bool tap, int layout, int sw, int link, int32_t& value, int32_t& view);
-    void WriteLayoutLink (bool tap, int layout, int sw, int link, int32_t value, int32_t view);
-    void ReadSwitchFunction (int layout, int sw, bool tap, PEDL_SWITCH_FUNCTION& out);
-    void ReadPresetSwitchFunction (int sw, bool tap, PEDL_SWITCH_FUNCTION& out);
-    void WriteSwitchFunction (int layout, int sw, bool tap, const PEDL_SWITCH_FUNCTION& function);
-    void WritePresetSwitchFunction (int sw, bool tap, const PEDL_SWITCH_FUNCTION& function);
-    int32_t ReadOverride (int layout, int sw);
-    void WriteOverride (int layout, int sw, int32_t value);
-    void ClearSwitch (int layout, int sw);
-    void ClearPresetSwitch (int sw);
-    void ReadLayout (int layout);
-    void ResetLayout (int layout);
-    void Run_CopySwitch();
-    void Run_PasteSwitch();
-    void Run_ClearSwitch();
-    void Run_MoveSwitch();
-    void Run_CopyLayouts();
-    void Run_PasteLayouts();
-    void ForJobArgOrAll (int count, const std::function<void (int)>& step);
-    void Run_ClearLayouts();
-    void Run_CopyPresetSwitches();
-    void Run_PastePresetSwitches();
-    void Run_ClearPresetSwitches();
 
     MidiProcessing* m_midiProcessing = nullptr;
     EffectManager* m_effectManager = nullptr;
@@ -344,6 +286,14 @@ protected:
     PARAM_SET m_batchParam;
 
 private:
+    // The job families run on this thread with its requests, job record and fields.
+    friend class BlockCopyJobs;
+    friend class DefinitionJobs;
+    friend class NameJobs;
+    friend class PedlJobs;
+    friend class PresetJobs;
+    friend class SceneJobs;
+
     /** Told to exit: the sleeping polling job and the request being waited for wake at once. */
     void exitSignalSent() override;
     /** Waits until the transport lets go of the transaction or this thread is told to exit. */

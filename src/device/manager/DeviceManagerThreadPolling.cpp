@@ -2,6 +2,12 @@
 #include "device/manager/DeviceManagerThread.h"
 
 #include "core/Clock.h"
+#include "device/manager/jobs/BlockCopyJobs.h"
+#include "device/manager/jobs/DefinitionJobs.h"
+#include "device/manager/jobs/NameJobs.h"
+#include "device/manager/jobs/PedlJobs.h"
+#include "device/manager/jobs/PresetJobs.h"
+#include "device/manager/jobs/SceneJobs.h"
 #include "device/link/MidiProcessing.h"
 
 #include <cstring>
@@ -24,38 +30,38 @@ void DeviceManagerThread::run()
     switch (m_jobKind)
     {
         case DM_JOB_POLL:                    Run_PollDevice(); break;
-        case DM_JOB_READ_BLOCK_DEFINITIONS:  Run_ReadBlockDefinitions(); break;
-        case DM_JOB_READ_PARAM_DEFINITION:   Run_ReadParamDefinition(); break;
-        case DM_JOB_READ_PRESET_NAMES:       Run_ReadPresetNames(); break;
-        case DM_JOB_READ_CAB_NAMES:          Run_ReadCabNames(); break;
-        case DM_JOB_READ_NAM_MODEL_NAMES:    Run_ReadNamModelNames(); break;
-        case DM_JOB_LOAD_LIBRARY:            Run_LoadLibrary(); break;
-        case DM_JOB_LIST_PRESET_SCENE_NAMES: Run_ListPresetSceneNames(); break;
-        case DM_JOB_SET_CHANNEL_ALL_SCENES:  Run_SetChannelInAllScenes(); break;
-        case DM_JOB_SET_BYPASS_ALL_SCENES:   Run_SetBypassInAllScenes(); break;
-        case DM_JOB_BYPASS_ALL_BLOCKS:       Run_BypassAllBlocks(); break;
-        case DM_JOB_COPY_SCENE:              Run_CopyScene(); break;
-        case DM_JOB_SWAP_SCENES:             Run_SwapScenes(); break;
-        case DM_JOB_COPY_BLOCKS:             Run_CopyBlocks(); break;
-        case DM_JOB_PASTE_BLOCKS:            Run_PasteBlocks(); break;
-        case DM_JOB_PASTE_CHANNEL:           Run_PasteChannel(); break;
-        case DM_JOB_COPY_CHANNEL_TO_ALL:     Run_CopyChannelToAll(); break;
-        case DM_JOB_CONNECT_BLOCKS:          Run_ConnectBlocks(); break;
-        case DM_JOB_REVERT_PRESET:           Run_RevertPreset(); break;
-        case DM_JOB_CLEAR_PRESET:            Run_ClearPreset(); break;
-        case DM_JOB_COPY_SWITCH:             Run_CopySwitch(); break;
-        case DM_JOB_PASTE_SWITCH:            Run_PasteSwitch(); break;
-        case DM_JOB_CLEAR_SWITCH:            Run_ClearSwitch(); break;
-        case DM_JOB_MOVE_SWITCH:             Run_MoveSwitch(); break;
-        case DM_JOB_COPY_LAYOUTS:            Run_CopyLayouts(); break;
-        case DM_JOB_PASTE_LAYOUTS:           Run_PasteLayouts(); break;
-        case DM_JOB_CLEAR_LAYOUTS:           Run_ClearLayouts(); break;
-        case DM_JOB_COPY_PRESET_SWITCHES:    Run_CopyPresetSwitches(); break;
-        case DM_JOB_PASTE_PRESET_SWITCHES:   Run_PastePresetSwitches(); break;
-        case DM_JOB_CLEAR_PRESET_SWITCHES:   Run_ClearPresetSwitches(); break;
-        case DM_JOB_UNLINK_GLOBAL_BLOCKS:    Run_UnlinkGlobalBlocks(); break;
-        case DM_JOB_BATCH_SET_PARAM:         Run_BatchSetParam(); break;
-        case DM_JOB_RESAVE_ALL_PRESETS:      Run_ResaveAllPresets(); break;
+        case DM_JOB_READ_BLOCK_DEFINITIONS:  DefinitionJobs (*this).Run_ReadBlockDefinitions(); break;
+        case DM_JOB_READ_PARAM_DEFINITION:   DefinitionJobs (*this).Run_ReadParamDefinition(); break;
+        case DM_JOB_READ_PRESET_NAMES:       NameJobs (*this).Run_ReadPresetNames(); break;
+        case DM_JOB_READ_CAB_NAMES:          NameJobs (*this).Run_ReadCabNames(); break;
+        case DM_JOB_READ_NAM_MODEL_NAMES:    NameJobs (*this).Run_ReadNamModelNames(); break;
+        case DM_JOB_LOAD_LIBRARY:            NameJobs (*this).Run_LoadLibrary(); break;
+        case DM_JOB_LIST_PRESET_SCENE_NAMES: NameJobs (*this).Run_ListPresetSceneNames(); break;
+        case DM_JOB_SET_CHANNEL_ALL_SCENES:  SceneJobs (*this).Run_SetChannelInAllScenes(); break;
+        case DM_JOB_SET_BYPASS_ALL_SCENES:   SceneJobs (*this).Run_SetBypassInAllScenes(); break;
+        case DM_JOB_BYPASS_ALL_BLOCKS:       SceneJobs (*this).Run_BypassAllBlocks(); break;
+        case DM_JOB_COPY_SCENE:              SceneJobs (*this).Run_CopyScene(); break;
+        case DM_JOB_SWAP_SCENES:             SceneJobs (*this).Run_SwapScenes(); break;
+        case DM_JOB_COPY_BLOCKS:             BlockCopyJobs (*this).Run_CopyBlocks(); break;
+        case DM_JOB_PASTE_BLOCKS:            BlockCopyJobs (*this).Run_PasteBlocks(); break;
+        case DM_JOB_PASTE_CHANNEL:           BlockCopyJobs (*this).Run_PasteChannel(); break;
+        case DM_JOB_COPY_CHANNEL_TO_ALL:     BlockCopyJobs (*this).Run_CopyChannelToAll(); break;
+        case DM_JOB_CONNECT_BLOCKS:          SceneJobs (*this).Run_ConnectBlocks(); break;
+        case DM_JOB_REVERT_PRESET:           PresetJobs (*this).Run_RevertPreset(); break;
+        case DM_JOB_CLEAR_PRESET:            PresetJobs (*this).Run_ClearPreset(); break;
+        case DM_JOB_COPY_SWITCH:             PedlJobs (*this).Run_CopySwitch(); break;
+        case DM_JOB_PASTE_SWITCH:            PedlJobs (*this).Run_PasteSwitch(); break;
+        case DM_JOB_CLEAR_SWITCH:            PedlJobs (*this).Run_ClearSwitch(); break;
+        case DM_JOB_MOVE_SWITCH:             PedlJobs (*this).Run_MoveSwitch(); break;
+        case DM_JOB_COPY_LAYOUTS:            PedlJobs (*this).Run_CopyLayouts(); break;
+        case DM_JOB_PASTE_LAYOUTS:           PedlJobs (*this).Run_PasteLayouts(); break;
+        case DM_JOB_CLEAR_LAYOUTS:           PedlJobs (*this).Run_ClearLayouts(); break;
+        case DM_JOB_COPY_PRESET_SWITCHES:    PedlJobs (*this).Run_CopyPresetSwitches(); break;
+        case DM_JOB_PASTE_PRESET_SWITCHES:   PedlJobs (*this).Run_PastePresetSwitches(); break;
+        case DM_JOB_CLEAR_PRESET_SWITCHES:   PedlJobs (*this).Run_ClearPresetSwitches(); break;
+        case DM_JOB_UNLINK_GLOBAL_BLOCKS:    SceneJobs (*this).Run_UnlinkGlobalBlocks(); break;
+        case DM_JOB_BATCH_SET_PARAM:         PresetJobs (*this).Run_BatchSetParam(); break;
+        case DM_JOB_RESAVE_ALL_PRESETS:      PresetJobs (*this).Run_ResaveAllPresets(); break;
         default:                             break; // 0, 6 and the idle job
     }
 }

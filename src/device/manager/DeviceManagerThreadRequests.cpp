@@ -246,3 +246,46 @@ void DeviceManagerThread::StoreBlockString (const juce::MidiMessage& reply)
     if (m_effectManager != nullptr && m_codec.ReadBlockStringReply (&reply, effectId, paramId, text) == RESULT_OK)
         m_effectManager->AppendValueString ((uint16_t) effectId, (uint16_t) paramId, text);
 }
+
+// ---- Requests the scene, preset and copy jobs share -------------------------------------
+
+bool DeviceManagerThread::RequestAccepted (const juce::MidiMessage& request, PARAM_MESSAGE* reply)
+{
+    juce::MidiMessage m;
+    if (! RequestAndWait (request, m))
+        return false;
+    auto decoded = std::make_unique<PARAM_MESSAGE>();
+    if (! m_codec.ReadParamMessage (&m, decoded.get()) || decoded->result != RESULT_OK)
+        return false;
+    if (reply != nullptr)
+        *reply = *decoded;
+    return true;
+}
+
+bool DeviceManagerThread::SetSceneNameAndWait (int scene, const juce::String& name)
+{
+    juce::MidiMessage request, reply;
+    return m_codec.BuildSetSceneName (request, scene, name) && RequestAndWait (request, reply);
+}
+
+bool DeviceManagerThread::StorePresetAndWait (int preset)
+{
+    juce::MidiMessage request;
+    return m_midiProcessing != nullptr && m_codec.BuildStorePreset (request, preset) && RequestAccepted (request);
+}
+
+bool DeviceManagerThread::SetBlockChannelAndWait (int blockId, int channel)
+{
+    juce::MidiMessage request;
+    return m_midiProcessing != nullptr && m_codec.BuildSetBlockChannel (request, blockId, channel) && RequestAccepted (request);
+}
+
+bool DeviceManagerThread::GetBlockChannelAndWait (int blockId, int& channel)
+{
+    juce::MidiMessage request;
+    auto reply = std::make_unique<PARAM_MESSAGE>();
+    if (m_midiProcessing == nullptr || ! m_codec.BuildGetBlockChannel (request, blockId) || ! RequestAccepted (request, reply.get()))
+        return false;
+    channel = reply->value;
+    return true;
+}

@@ -19,6 +19,12 @@
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
 #include "device/manager/SceneService.h"
+#include "device/manager/starters/GridStarters.h"
+#include "device/manager/starters/PresetStarters.h"
+#include "device/manager/steps/JobHandover.h"
+#include "device/manager/steps/OperationSteps.h"
+#include "device/manager/steps/ReplyDispatcher.h"
+#include "device/manager/steps/StepActions.h"
 #include "device/manager/ProgressDisplay.h"
 #include "device/manager/ops/DeviceOps.h"
 #include "device/manager/ops/OpResult.h"
@@ -90,11 +96,14 @@ enum TRANSACTION_FLAGS : int32_t
     TRANSACTION_ALERT_ON_TIMEOUT = 4
 };
 
-/** The application's model of the connected third-generation device: the named
-    operations with their queue and step executor, the reply dispatcher and the jobs.
-    What it knows of the device lives in members with one job each (identity, polled
-    state, NAM slots, notification); the methods here pass on to them. The roles whose
-    state is their own are services it owns and hands out (Scenes, Pedl, Content).
+/** The application's model of the connected third-generation device: the table of
+    named operations with their queue, and the roles it hands out. The work of the
+    operations sits in classes of their own that it owns: the step executor and each
+    step's action (steps/), the reply dispatcher, the preset and grid starters
+    (starters/) and the jobs' clipboard hand-over. What it knows of the device lives in
+    members with one job each (identity, polled state, NAM slots, notification); the
+    methods here pass on to them. The roles whose state is their own are services it
+    owns and hands out (Scenes, Pedl, Content).
     Abstract: the model class answers the model-specific queries. One per process;
     everything runs on the message thread except where a method says otherwise. */
 class Era3DeviceManager : public juce::ChangeBroadcaster,
@@ -173,10 +182,10 @@ public:
     /** A new polling or job thread of the model (not started). */
     virtual std::unique_ptr<DeviceManagerThread> CreatePollingThread (const DEVICE_INFO& info,
                                                                       const juce::String& name) = 0;
-    virtual void DispatchReply();
+    virtual void DispatchReply() { m_replies.Dispatch(); }
     virtual void UpdateBlockAvailability();
-    virtual bool OnDeviceLimitsReply (SysExTransaction* transaction);
-    virtual bool OnParameterReply (SysExTransaction* transaction);
+    virtual bool OnDeviceLimitsReply (SysExTransaction* transaction) { return m_replies.ReadDeviceLimits (transaction); }
+    virtual bool OnParameterReply (SysExTransaction* transaction) { return m_replies.ReadParameterReply (transaction); }
 
     // Lifecycle and notification ---------------------------------------------------
     /** Asks the polling and job threads to exit and waits 4000 ms for each. */
@@ -290,55 +299,106 @@ public:
     bool QueryAllParamDefinitions (OpCompletion done = {});
     bool RefreshPresetNames (OpCompletion done = {}) override;
     /** With askIfEdited, an edited preset is only left when the user says OK. */
-    bool ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override;
-    void RevertPreset (OpCompletion done = {}) override;
+    bool ChangePreset (int preset, bool askIfEdited, OpCompletion done = {}) override
+    {
+        return m_presetStarters.ChangePreset (preset, askIfEdited, std::move (done));
+    }
+    void RevertPreset (OpCompletion done = {}) override { m_presetStarters.RevertPreset (std::move (done)); }
     void ClearPreset (OpCompletion done = {}) override;
-    void SetPresetName (const juce::String& name, OpCompletion done = {}) override;
-    void SavePreset (int preset, OpCompletion done = {}) override;
+    void SetPresetName (const juce::String& name, OpCompletion done = {}) override
+    {
+        m_presetStarters.SetPresetName (name, std::move (done));
+    }
+    void SavePreset (int preset, OpCompletion done = {}) override { m_presetStarters.SavePreset (preset, std::move (done)); }
     /** kind 0 export to SysEx, 2 preset data, 3 snapshot, 4 template, 5 bundle. */
-    bool RequestPresetData (int bank, int preset, int kind, OpCompletion done = {}) override;
-    bool PastePreset (int bank, int preset, const juce::MemoryBlock* dump, OpCompletion done = {}) override;
-    bool ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion done = {}) override;
+    bool RequestPresetData (int bank, int preset, int kind, OpCompletion done = {}) override
+    {
+        return m_presetStarters.RequestPresetData (bank, preset, kind, std::move (done));
+    }
+    bool PastePreset (int bank, int preset, const juce::MemoryBlock* dump, OpCompletion done = {}) override
+    {
+        return m_presetStarters.PastePreset (bank, preset, dump, std::move (done));
+    }
+    bool ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion done = {}) override
+    {
+        return m_presetStarters.ImportPresetBundle (map, std::move (done));
+    }
     /** Makes the device as a bundle export or import talks to it, one exchange at a time on
         the bundle thread; without one (or when it makes none) those operations fail. */
     using BundleDeviceFactory = std::function<std::unique_ptr<PresetBundleDevice>()>;
     void SetBundleDeviceFactory (BundleDeviceFactory factory) { m_bundleDeviceFactory = std::move (factory); }
     /** The bundle the last Export Preset Bundle read (or the one to import). Message thread. */
     const BUNDLE_MAP& GetBundleMap() const { return m_bundleMap; }
-    bool DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done = {}) override;
-    bool DeleteBlock (int cell, OpCompletion done = {}) override;
-    bool InsertBlock (int cell, int blockId, OpCompletion done = {}) override;
-    bool InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions, OpCompletion done = {}) override;
+    bool DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done = {}) override
+    {
+        return m_gridStarters.DeleteBlocks (cells, std::move (done));
+    }
+    bool DeleteBlock (int cell, OpCompletion done = {}) override { return m_gridStarters.DeleteBlock (cell, std::move (done)); }
+    bool InsertBlock (int cell, int blockId, OpCompletion done = {}) override
+    {
+        return m_gridStarters.InsertBlock (cell, blockId, std::move (done));
+    }
+    bool InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions, OpCompletion done = {}) override
+    {
+        return m_gridStarters.InsertBlocks (insertions, std::move (done));
+    }
     /** Block id -1 bypasses every block of the current scene. */
-    bool BypassBlock (int blockId, int state, bool allScenes, OpCompletion done = {}) override;
-    bool SetChannel (int blockId, int channel, bool allScenes, OpCompletion done = {}) override;
-    bool ResetBlock (int blockId, OpCompletion done = {}) override;
+    bool BypassBlock (int blockId, int state, bool allScenes, OpCompletion done = {}) override
+    {
+        return m_gridStarters.BypassBlock (blockId, state, allScenes, std::move (done));
+    }
+    bool SetChannel (int blockId, int channel, bool allScenes, OpCompletion done = {}) override
+    {
+        return m_gridStarters.SetChannel (blockId, channel, allScenes, std::move (done));
+    }
+    bool ResetBlock (int blockId, OpCompletion done = {}) override { return m_gridStarters.ResetBlock (blockId, std::move (done)); }
     /** Each entry's value: 1 connects the pair, 2 disconnects it. */
-    bool ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections, OpCompletion done = {}) override;
-    bool SwapBlocks (int blockId, int first, int second, int flag, OpCompletion done = {}) override;
+    bool ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections, OpCompletion done = {}) override
+    {
+        return m_gridStarters.ConnectBlocks (connections, std::move (done));
+    }
+    bool SwapBlocks (int blockId, int first, int second, int flag, OpCompletion done = {}) override
+    {
+        return m_gridStarters.SwapBlocks (blockId, first, second, flag, std::move (done));
+    }
     /** Selects the cell and sends the move code `count` times, one step each: 0/1 the
         block left/right, 2/3 up/down, 4/5 the cell's column left/right, 6/7 its row up/down. */
-    bool MoveBlock (int cell, int code, int count, OpCompletion done = {}) override;
-    bool UnlinkAllGlobalBlocks (OpCompletion done = {});
-    bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param, OpCompletion done = {}) override;
-    bool UpdateAllPresets (OpCompletion done = {}) override;
-    void GetUpdateAllPresetsProgress (juce::String& out) const;
-    void CancelUpdateAllPresets();
+    bool MoveBlock (int cell, int code, int count, OpCompletion done = {}) override
+    {
+        return m_gridStarters.MoveBlock (cell, code, count, std::move (done));
+    }
+    bool UnlinkAllGlobalBlocks (OpCompletion done = {}) { return m_gridStarters.UnlinkAllGlobalBlocks (std::move (done)); }
+    bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param, OpCompletion done = {}) override
+    {
+        return m_gridStarters.BatchSetParameter (presets, value, param, std::move (done));
+    }
+    bool UpdateAllPresets (OpCompletion done = {}) override { return m_presetStarters.UpdateAllPresets (std::move (done)); }
+    void GetUpdateAllPresetsProgress (juce::String& out) const { m_presetStarters.GetUpdateAllPresetsProgress (out); }
+    void CancelUpdateAllPresets() { m_presetStarters.CancelUpdateAllPresets(); }
     bool ListPresetAndSceneNames (OpCompletion done = {}) override;
 
     // Preset import helpers (message thread and the librarian's worker, one at a time).
     /** Readdresses the dump's header in place to bank and preset. */
-    virtual bool SetPresetDumpDestination (int bank, int preset, juce::MemoryBlock& dump);
+    virtual bool SetPresetDumpDestination (int bank, int preset, juce::MemoryBlock& dump)
+    {
+        return m_presetStarters.RetargetDump (bank, preset, dump);
+    }
     /** Fits a dump of another model to the connected one; true leaves it usable. */
-    virtual bool TranslatePresetForDevice (juce::MemoryBlock& dump);
+    virtual bool TranslatePresetForDevice (juce::MemoryBlock& dump) { return m_presetStarters.TranslateDump (dump); }
     /** The shared translator; not owned, may be null (dumps are then left as they are). */
     void SetPresetTranslator (PresetTranslator* translator) { m_translator = translator; }
 
     // Requests and replies ------------------------------------------------------------
-    SysExTransaction* SendRequest (const juce::MidiMessage& message, int flags, int timeoutMs);
-    SysExTransaction* SendPresetDumpRequest (int bank, int preset, int flags);
-    SysExTransaction* SendCabDumpRequest (int cab, int flags);
-    bool OnFirmwareVersionReply (SysExTransaction* transaction);
+    SysExTransaction* SendRequest (const juce::MidiMessage& message, int flags, int timeoutMs)
+    {
+        return m_replies.Send (message, flags, timeoutMs);
+    }
+    SysExTransaction* SendPresetDumpRequest (int bank, int preset, int flags)
+    {
+        return m_replies.SendPresetDump (bank, preset, flags);
+    }
+    SysExTransaction* SendCabDumpRequest (int cab, int flags) { return m_replies.SendCabDump (cab, flags); }
+    bool OnFirmwareVersionReply (SysExTransaction* transaction) { return m_replies.ReadFirmwareVersion (transaction); }
     int GetNumQueuedReplies() const { return (int) m_replyQueue.size(); }
 
     // Polling ---------------------------------------------------------------------------
@@ -384,8 +444,14 @@ protected:
     virtual bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort);
     /** Inputs and results of the job steps that carry block-library entries, foot-
         controller layouts and switches. */
-    virtual void GiveJobInputs (int step, PresetStateMachine& op, DeviceManagerThread& thread);
-    virtual void TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread);
+    virtual void GiveJobInputs (int step, PresetStateMachine& op, DeviceManagerThread& thread)
+    {
+        m_jobHandover.GiveInputs (step, op, thread);
+    }
+    virtual void TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread)
+    {
+        m_jobHandover.TakeResults (step, op, thread);
+    }
     /** The NAM dump codec of the content files, for the installs (bank 127 slot 0 and
         the device's model); a test puts its own in their place. */
     virtual bool BuildNamUpload (const NAM_MODEL_RECORD& model, int bank, int slot, uint8_t deviceModel,
@@ -394,24 +460,11 @@ protected:
                                  juce::MemoryBlock& out, NAM_FILE_INFO* info);
     virtual bool RetargetNamDump (const juce::MemoryBlock& dump, int bank, int slot, uint8_t deviceModel,
                                   juce::MemoryBlock& out);
-    /** The bundle steps (28 import, 29 export): true while their thread still runs. */
-    bool RunBundleStep (int step, PresetStateMachine& op);
 
-
-    // Step executor
-    void ProcessOperationsOnce (bool cancelAll);
-    void RunOperationStep (PresetStateMachine& op);
-    /** The front operation's steps of one tick. */
-    void RunStepsOnce (PresetStateMachine& op);
-    bool RunStepAction (PresetStateMachine& op, int code);
-    bool RunJobStep (PresetStateMachine& op, int code, int32_t kind, const DM_JOB_ARGUMENT& argument);
-    bool RunMultiMsgStep (PresetStateMachine& op, int code);
+    // For the step executor (steps/)
+    /** Sends the step's request; it is held as the step transaction until dispatched. */
     void SendStepRequest (const juce::MidiMessage& message, int timeoutMs = 3000);
-    void CheckStepRequest (PresetStateMachine& op, int code);
-    void ShowTimeoutReport (const juce::String& operationName, int endStep);
     void InvalidateIdentity();
-    void FreeStepTransaction();
-    bool FinishedAndDispatched (const SysExTransaction& transaction) const;
     /** The operation's begin or end, with its codes as they have always been. */
     void PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code, uint8_t status1,
                              uint8_t status2);
@@ -484,14 +537,26 @@ protected:
     bool m_cancelUpdateAll = false;
     /** Starts the operation unless it is active; `done` hears its end. */
     bool Start (PresetStateMachine& op, OpCompletion done = {});
-    /** Queues the ended operation's completion, if it has one, behind its end code. */
-    void CompleteOperation (PresetStateMachine& op);
     std::mutex m_importLock;
     PresetTranslator* m_translator = nullptr;
     BUNDLE_MAP m_bundleMap;
     ProgressDisplay* m_progressBar = nullptr;
     /** Lets an answer that arrives later find out whether this object still exists. */
     std::shared_ptr<int> m_lifeToken = std::make_shared<int> (0);
+
+    // The work of the table's operations, each in a class of its own that reaches the
+    // table, the queue and the hooks above through this object (message thread).
+    friend class GridStarters;
+    friend class OperationSteps;
+    friend class PresetStarters;
+    friend class ReplyDispatcher;
+    friend class StepActions;
+    OperationSteps m_steps { *this };
+    StepActions m_stepActions { *this };
+    ReplyDispatcher m_replies { *this };
+    GridStarters m_gridStarters { *this };
+    PresetStarters m_presetStarters { *this };
+    JobHandover m_jobHandover { m_content.Clipboards(), m_pedl };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3DeviceManager)

@@ -1,5 +1,5 @@
 // Questions about the current preset, passed on to the polled records, the free block
-// instances, the name lists of the effect catalogue, and the clipboards the copy jobs fill.
+// instances, the name lists of the effect catalogue.
 #include "device/manager/Era3DeviceManager.h"
 
 #include "device/family/BlockIds.h"
@@ -110,96 +110,4 @@ void Era3DeviceManager::ClearCabNameLists()
             list->ClearStrings();
             list->ClearNumbers();
         }
-}
-
-// ---- Clipboards ------------------------------------------------------------------------
-
-
-// ---- Job inputs and results of the copy and paste steps -----------------------------------
-
-void Era3DeviceManager::GiveJobInputs (int step, PresetStateMachine&, DeviceManagerThread& thread)
-{
-    switch (step)
-    {
-        case 57:
-        case 59:
-        {
-            BlockLibraryEntry source (0);
-            m_content.Clipboards().GetPasteSource (source);
-            thread.SetPasteEntry (&source);
-            break;
-        }
-        case 63:
-        {
-            juce::Array<PEDL_LAYOUT> layouts;
-            m_pedl.GetLayoutClipboard (layouts);
-            thread.SetLayouts (layouts);
-            break;
-        }
-        case 66:
-        case 70:
-        {
-            juce::Array<PEDL_SWITCH> switches;
-            m_pedl.GetSwitchClipboard (switches);
-            thread.SetSwitches (switches);
-            break;
-        }
-        default: break;
-    }
-}
-
-// The job has ended when its results are taken, so its lists are there to copy. A
-// copy job that found no block leaves the block clipboards as they were.
-void Era3DeviceManager::TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread)
-{
-    switch (step)
-    {
-        case 55:
-        {
-            juce::OwnedArray<BlockLibraryEntry> entries;
-            thread.AppendBlockEntries (entries);
-            m_content.Clipboards().SetLibraryEntries (entries);
-            break;
-        }
-        case 56:
-        {
-            BlockLibraryEntry clip (0);
-            m_content.Clipboards().GetBlockClipboard (clip);
-            thread.GetFirstBlockEntry (clip);
-            m_content.Clipboards().SetBlockClipboard (clip);
-            break;
-        }
-        case 58:
-        {
-            BlockLibraryEntry clip (0);
-            m_content.Clipboards().GetChannelClipboard (clip);
-            thread.GetFirstBlockEntry (clip);
-            clip.SetChannelState (true, op.m_channel);
-            m_content.Clipboards().SetChannelClipboard (clip);
-            break;
-        }
-        case 30: // the batch parameter job
-        case 57:
-        case 59:
-            // Nothing to paste, or a source without its settings, is no success.
-            if (thread.HasJobFailed())
-                op.Finish (OPERATION_FAILED);
-            break;
-        case 62:
-        {
-            juce::Array<PEDL_LAYOUT> layouts;
-            thread.GetLayouts (layouts);
-            m_pedl.SetLayoutClipboard (layouts);
-            break;
-        }
-        case 65:
-        case 69:
-        {
-            juce::Array<PEDL_SWITCH> switches;
-            thread.GetSwitches (switches);
-            m_pedl.SetSwitchClipboard (switches);
-            break;
-        }
-        default: break;
-    }
 }

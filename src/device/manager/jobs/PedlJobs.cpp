@@ -1,6 +1,8 @@
 // Foot-controller layout and switch jobs: each field of a switch function is a
 // parameter of the Foot Controller (199) or Preset Pedl (200) block, read and written
 // one request at a time.
+#include "device/manager/jobs/PedlJobs.h"
+
 #include "device/manager/DeviceManagerThread.h"
 
 #include "device/family/PedlParamIds.h"
@@ -94,12 +96,12 @@ static void ReadFunction (DeviceManagerThread& thread, const FUNCTION_ADDRESSES&
     out.valid = 1;
 }
 
-bool DeviceManagerThread::LinkViewsSupported()
+bool PedlJobs::LinkViewsSupported()
 {
-    return m_deviceManager != nullptr && m_deviceManager->LinkViewsSupported();
+    return m_thread.m_deviceManager != nullptr && m_thread.m_deviceManager->LinkViewsSupported();
 }
 
-void DeviceManagerThread::ReadLayoutLink (bool tap, int layout, int sw, int link, int32_t& value, int32_t& view)
+void PedlJobs::ReadLayoutLink (bool tap, int layout, int sw, int link, int32_t& value, int32_t& view)
 {
     value = -1;
     view = 0;
@@ -107,46 +109,46 @@ void DeviceManagerThread::ReadLayoutLink (bool tap, int layout, int sw, int link
         return;
     uint16_t block = 0, param = 0;
     int32_t v = 0;
-    if (PedlLayoutLinkParam (tap, layout, sw, link, block, param) && GetParamAndWait (block, param, v))
+    if (PedlLayoutLinkParam (tap, layout, sw, link, block, param) && m_thread.GetParamAndWait (block, param, v))
         value = (int16_t) v;
-    if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param) && GetParamAndWait (block, param, v))
+    if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param) && m_thread.GetParamAndWait (block, param, v))
         view = (int16_t) v;
 }
 
-void DeviceManagerThread::WriteLayoutLink (bool tap, int layout, int sw, int link, int32_t value, int32_t view)
+void PedlJobs::WriteLayoutLink (bool tap, int layout, int sw, int link, int32_t value, int32_t view)
 {
     if (! IsLayoutSwitch (layout, sw))
         return;
     uint16_t block = 0, param = 0;
     if (PedlLayoutLinkParam (tap, layout, sw, link, block, param))
-        SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
+        m_thread.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
     if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param))
-        SetParamAndWait (block, param, ACTION_SET_PARAM, (float) view);
+        m_thread.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) view);
 }
 
-void DeviceManagerThread::ReadSwitchFunction (int layout, int sw, bool tap, PEDL_SWITCH_FUNCTION& out)
+void PedlJobs::ReadSwitchFunction (int layout, int sw, bool tap, PEDL_SWITCH_FUNCTION& out)
 {
     out = {};
     if (! IsLayoutSwitch (layout, sw))
         return;
     const auto a = LayoutAddresses (layout, sw, tap);
-    ReadFunction (*this, a, tap, out, [&] {
+    ReadFunction (m_thread, a, tap, out, [&] {
         for (int k = 0; k < kLinks; ++k)
             ReadLayoutLink (tap, layout, sw, k + 1, out.links[k], out.linkViews[k]);
     });
     // A stop request cuts the reads short: what was read is not the whole function.
-    if (threadShouldExit())
+    if (m_thread.threadShouldExit())
         out.valid = 0;
 }
 
-void DeviceManagerThread::ReadPresetSwitchFunction (int sw, bool tap, PEDL_SWITCH_FUNCTION& out)
+void PedlJobs::ReadPresetSwitchFunction (int sw, bool tap, PEDL_SWITCH_FUNCTION& out)
 {
     out = {};
     if (sw < 0 || sw >= kPresetSwitches)
         return;
     const auto a = PresetAddresses (sw, tap);
-    ReadFunction (*this, a, tap, out, [] {});
-    if (threadShouldExit())
+    ReadFunction (m_thread, a, tap, out, [] {});
+    if (m_thread.threadShouldExit())
         out.valid = 0;
 }
 
@@ -189,54 +191,54 @@ bool ResetFields (const FUNCTION_ADDRESSES& a, bool tap, const std::function<boo
 }
 } // namespace
 
-void DeviceManagerThread::WriteSwitchFunction (int layout, int sw, bool tap, const PEDL_SWITCH_FUNCTION& f)
+void PedlJobs::WriteSwitchFunction (int layout, int sw, bool tap, const PEDL_SWITCH_FUNCTION& f)
 {
-    if (! IsLayoutSwitch (layout, sw) || f.valid == 0 || threadShouldExit())
+    if (! IsLayoutSwitch (layout, sw) || f.valid == 0 || m_thread.threadShouldExit())
         return;
     const auto a = LayoutAddresses (layout, sw, tap);
     if (! a.ok)
         return;
     const bool ok = WriteFields (a, tap, f, [this, &a] (int param, float v) {
-        return SetParamAndWait (a.block, param, ACTION_SET_PARAM, v);
+        return m_thread.SetParamAndWait (a.block, param, ACTION_SET_PARAM, v);
     });
     if (ok)
         for (int k = 0; k < kLinks; ++k)
             WriteLayoutLink (tap, layout, sw, k + 1, f.links[k], f.linkViews[k]);
 }
 
-void DeviceManagerThread::WritePresetSwitchFunction (int sw, bool tap, const PEDL_SWITCH_FUNCTION& f)
+void PedlJobs::WritePresetSwitchFunction (int sw, bool tap, const PEDL_SWITCH_FUNCTION& f)
 {
-    if (sw < 0 || sw >= kPresetSwitches || f.valid == 0 || threadShouldExit())
+    if (sw < 0 || sw >= kPresetSwitches || f.valid == 0 || m_thread.threadShouldExit())
         return;
     const auto a = PresetAddresses (sw, tap);
     if (a.ok)
-        WriteFields (a, tap, f, [this, &a] (int param, float v) { return SetParamAndWait (a.block, param, ACTION_SET_PARAM, v); });
+        WriteFields (a, tap, f, [this, &a] (int param, float v) { return m_thread.SetParamAndWait (a.block, param, ACTION_SET_PARAM, v); });
 }
 
-int32_t DeviceManagerThread::ReadOverride (int layout, int sw)
+int32_t PedlJobs::ReadOverride (int layout, int sw)
 {
     uint16_t block = 0, param = 0;
     int32_t v = 0;
-    if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param) && GetParamAndWait (block, param, v))
+    if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param) && m_thread.GetParamAndWait (block, param, v))
         return (int16_t) v;
     return -1;
 }
 
-void DeviceManagerThread::WriteOverride (int layout, int sw, int32_t value)
+void PedlJobs::WriteOverride (int layout, int sw, int32_t value)
 {
     uint16_t block = 0, param = 0;
     if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param))
-        SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
+        m_thread.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
 }
 
-void DeviceManagerThread::ClearSwitch (int layout, int sw)
+void PedlJobs::ClearSwitch (int layout, int sw)
 {
     if (! IsLayoutSwitch (layout, sw))
         return;
     const auto tap = LayoutAddresses (layout, sw, true);
     const auto hold = LayoutAddresses (layout, sw, false);
     auto reset = [this] (const FUNCTION_ADDRESSES& a) {
-        return [this, &a] (int param) { return SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
+        return [this, &a] (int param) { return m_thread.SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
     };
     const bool cleared = tap.ok && hold.ok && ResetFields (tap, true, reset (tap)) && ResetFields (hold, false, reset (hold));
     WriteOverride (layout, sw, -1);
@@ -246,15 +248,15 @@ void DeviceManagerThread::ClearSwitch (int layout, int sw)
                 WriteLayoutLink (t, layout, sw, k + 1, 0, 0);
 }
 
-void DeviceManagerThread::ClearPresetSwitch (int sw)
+void PedlJobs::ClearPresetSwitch (int sw)
 {
-    SetStatusText (juce::String::formatted ("Clearing switch %d...", sw + 1));
+    m_thread.SetStatusText (juce::String::formatted ("Clearing switch %d...", sw + 1));
     if (sw < 0 || sw >= kPresetSwitches)
         return;
     const auto tap = PresetAddresses (sw, true);
     const auto hold = PresetAddresses (sw, false);
     auto reset = [this] (const FUNCTION_ADDRESSES& a) {
-        return [this, &a] (int param) { return SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
+        return [this, &a] (int param) { return m_thread.SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
     };
     if (! tap.ok || ! hold.ok || ! ResetFields (tap, true, reset (tap)) || ! ResetFields (hold, false, reset (hold)))
         return;
@@ -263,23 +265,23 @@ void DeviceManagerThread::ClearPresetSwitch (int sw)
     {
         for (const bool t : { true, false })
             if (PresetPedlLinkParam (t, sw, k, block, param))
-                SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
+                m_thread.SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
         if (LinkViewsSupported())
             for (const bool t : { true, false })
                 if (PresetPedlViewParam (t, sw, k, block, param))
-                    SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
+                    m_thread.SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
     }
 }
 
-void DeviceManagerThread::ReadLayout (int layout)
+void PedlJobs::ReadLayout (int layout)
 {
-    SetStatusText ("Copying layout...");
+    m_thread.SetStatusText ("Copying layout...");
     uint16_t block = 0, param = 0;
     if (layout < 0 || layout >= kLayouts || ! PedlLayoutNameParam (layout, block, param))
         return;
     PEDL_LAYOUT read;
     float v = 0.0f;
-    const bool named = GetParamTextAndWait (block, param, v, read.name);
+    const bool named = m_thread.GetParamTextAndWait (block, param, v, read.name);
     for (int s = 0; s < kLayoutSwitches; ++s)
     {
         ReadSwitchFunction (layout, s, true, read.switches[s].tap);
@@ -289,17 +291,17 @@ void DeviceManagerThread::ReadLayout (int layout)
     if (! named)
         return;
     read.valid = 1;
-    m_layouts.add (read);
+    m_thread.m_layouts.add (read);
 }
 
-void DeviceManagerThread::ResetLayout (int layout)
+void PedlJobs::ResetLayout (int layout)
 {
-    SetStatusText ("Clearing layout...");
+    m_thread.SetStatusText ("Clearing layout...");
     uint16_t block = 0, param = 0;
     if (layout < 0 || layout >= kLayouts || ! PedlLayoutNameParam (layout, block, param))
         return;
     for (int i = 0; i < kNameLength; ++i)
-        SetParamAndWait (block, param + i, ACTION_RESET_PARAM, 0.0f);
+        m_thread.SetParamAndWait (block, param + i, ACTION_RESET_PARAM, 0.0f);
     for (int s = 0; s < kLayoutSwitches; ++s)
     {
         ClearSwitch (layout, s);
@@ -312,39 +314,39 @@ void DeviceManagerThread::ResetLayout (int layout)
 
 // ---- The jobs ----------------------------------------------------------------------------
 
-void DeviceManagerThread::Run_CopySwitch()
+void PedlJobs::Run_CopySwitch()
 {
-    const auto args = JobArgument<SWITCH_REF_ARGS>();
+    const auto args = m_thread.JobArgument<SWITCH_REF_ARGS>();
     const int layout = args.layout, sw = args.switchIndex;
     PEDL_SWITCH work;
     ReadSwitchFunction (layout, sw, true, work.tap);
     ReadSwitchFunction (layout, sw, false, work.hold);
     work.override = ReadOverride (layout, sw);
-    m_switches.clearQuick();
-    m_switches.add (work);
+    m_thread.m_switches.clearQuick();
+    m_thread.m_switches.add (work);
 }
 
-void DeviceManagerThread::Run_PasteSwitch()
+void PedlJobs::Run_PasteSwitch()
 {
-    if (m_switches.isEmpty())
+    if (m_thread.m_switches.isEmpty())
         return;
-    const auto args = JobArgument<SWITCH_REF_ARGS>();
+    const auto args = m_thread.JobArgument<SWITCH_REF_ARGS>();
     const int layout = args.layout, sw = args.switchIndex;
-    const auto& first = m_switches.getReference (0);
+    const auto& first = m_thread.m_switches.getReference (0);
     WriteSwitchFunction (layout, sw, true, first.tap);
     WriteSwitchFunction (layout, sw, false, first.hold);
     WriteOverride (layout, sw, first.override);
 }
 
-void DeviceManagerThread::Run_ClearSwitch()
+void PedlJobs::Run_ClearSwitch()
 {
-    const auto args = JobArgument<SWITCH_REF_ARGS>();
+    const auto args = m_thread.JobArgument<SWITCH_REF_ARGS>();
     ClearSwitch (args.layout, args.switchIndex);
 }
 
-void DeviceManagerThread::Run_MoveSwitch()
+void PedlJobs::Run_MoveSwitch()
 {
-    const auto args = JobArgument<SWITCH_MOVE_ARGS>();
+    const auto args = m_thread.JobArgument<SWITCH_MOVE_ARGS>();
     const int layout = args.layout, a = args.from, b = args.to;
     const int mode = args.mode;
     if (layout >= kLayouts)
@@ -383,44 +385,44 @@ void DeviceManagerThread::Run_MoveSwitch()
 }
 
 // A job argument of -1 means every item; otherwise only that one.
-void DeviceManagerThread::ForJobArgOrAll (int count, const std::function<void (int)>& step)
+void PedlJobs::ForJobArgOrAll (int count, const std::function<void (int)>& step)
 {
-    if (const int32_t item = JobNumber(); item != -1)
+    if (const int32_t item = m_thread.JobNumber(); item != -1)
     {
         step (item);
         return;
     }
-    for (int n = 0; n < count && ! threadShouldExit(); ++n)
+    for (int n = 0; n < count && ! m_thread.threadShouldExit(); ++n)
         step (n);
 }
 
-void DeviceManagerThread::Run_CopyLayouts()
+void PedlJobs::Run_CopyLayouts()
 {
-    m_layouts.clearQuick();
+    m_thread.m_layouts.clearQuick();
     ForJobArgOrAll (kLayouts, [this] (int n) { ReadLayout (n); });
 }
 
-void DeviceManagerThread::Run_ClearLayouts()
+void PedlJobs::Run_ClearLayouts()
 {
     ForJobArgOrAll (kLayouts, [this] (int n) { ResetLayout (n); });
 }
 
-void DeviceManagerThread::Run_PasteLayouts()
+void PedlJobs::Run_PasteLayouts()
 {
-    SetStatusText ("Pasting layout...");
-    const int first = JobNumber();
+    m_thread.SetStatusText ("Pasting layout...");
+    const int first = m_thread.JobNumber();
     int target = first >= 0 && first < kLayouts ? first : 0;
     bool namesOk = true;
-    for (const auto& layout : m_layouts)
+    for (const auto& layout : m_thread.m_layouts)
     {
-        if (target >= kLayouts || threadShouldExit())
+        if (target >= kLayouts || m_thread.threadShouldExit())
             break;
         if (layout.valid != 0)
         {
             uint16_t block = 0, param = 0;
             if (namesOk && PedlLayoutNameParam (target, block, param))
                 for (int i = 0; i < kNameLength; ++i)
-                    namesOk = SetParamAndWait (block, param + i, ACTION_SET_PARAM, (float) CharCode (layout.name, i));
+                    namesOk = m_thread.SetParamAndWait (block, param + i, ACTION_SET_PARAM, (float) CharCode (layout.name, i));
             for (int s = 0; s < kLayoutSwitches; ++s)
             {
                 WriteSwitchFunction (target, s, true, layout.switches[s].tap);
@@ -435,26 +437,26 @@ void DeviceManagerThread::Run_PasteLayouts()
     }
 }
 
-void DeviceManagerThread::Run_CopyPresetSwitches()
+void PedlJobs::Run_CopyPresetSwitches()
 {
-    m_switches.clearQuick();
+    m_thread.m_switches.clearQuick();
     const auto copy = [this] (int w) {
         PEDL_SWITCH work;
         ReadPresetSwitchFunction (w, true, work.tap);
         ReadPresetSwitchFunction (w, false, work.hold);
-        m_switches.add (work);
+        m_thread.m_switches.add (work);
     };
     ForJobArgOrAll (kPresetSwitches, copy);
 }
 
-void DeviceManagerThread::Run_PastePresetSwitches()
+void PedlJobs::Run_PastePresetSwitches()
 {
-    SetStatusText ("Pasting switch...");
-    const int32_t first = JobNumber();
+    m_thread.SetStatusText ("Pasting switch...");
+    const int32_t first = m_thread.JobNumber();
     int target = first >= 0 && first < kPresetSwitches ? first : 0;
-    for (const auto& s : m_switches)
+    for (const auto& s : m_thread.m_switches)
     {
-        if (target >= kPresetSwitches || threadShouldExit())
+        if (target >= kPresetSwitches || m_thread.threadShouldExit())
             break;
         WritePresetSwitchFunction (target, true, s.tap);
         WritePresetSwitchFunction (target, false, s.hold);
@@ -462,7 +464,7 @@ void DeviceManagerThread::Run_PastePresetSwitches()
     }
 }
 
-void DeviceManagerThread::Run_ClearPresetSwitches()
+void PedlJobs::Run_ClearPresetSwitches()
 {
     ForJobArgOrAll (kPresetSwitches, [this] (int w) { ClearPresetSwitch (w); });
 }

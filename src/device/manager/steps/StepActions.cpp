@@ -1,6 +1,8 @@
 // The action of each step code. An action either sends one request (it is then in
 // m_stepTransaction), starts or watches a job thread, waits for the multi-message
 // sender, or does its bookkeeping and lets the operation move on.
+#include "device/manager/steps/StepActions.h"
+
 #include "device/manager/Era3DeviceManager.h"
 
 #include "core/Dialogs.h"
@@ -29,25 +31,25 @@ DM_JOB_ARGUMENT ArgumentOf (const PresetStateMachine& op)
 }
 } // namespace
 
-bool Era3DeviceManager::RunJobStep (PresetStateMachine& op, int code, int32_t kind, const DM_JOB_ARGUMENT& argument)
+bool StepActions::RunJobStep (PresetStateMachine& op, int code, int32_t kind, const DM_JOB_ARGUMENT& argument)
 {
-    if (m_jobThread == nullptr)
+    if (m_dm.m_jobThread == nullptr)
     {
-        m_jobThread = CreatePollingThread (m_identity.Get().info, {});
-        if (m_jobThread == nullptr)
+        m_dm.m_jobThread = m_dm.CreatePollingThread (m_dm.m_identity.Get().info, {});
+        if (m_dm.m_jobThread == nullptr)
             return false;
         if (code == 30)
-            m_jobThread->SetBatchParams (op.m_presetList, op.m_value, op.m_batchParam);
+            m_dm.m_jobThread->SetBatchParams (op.m_presetList, op.m_value, op.m_batchParam);
         else if (code == 54)
-            m_jobThread->SetConnections (op.m_connections);
-        GiveJobInputs (code, op, *m_jobThread);
-        m_jobThread->StartJob (kind, argument);
+            m_dm.m_jobThread->SetConnections (op.m_connections);
+        m_dm.GiveJobInputs (code, op, *m_dm.m_jobThread);
+        m_dm.m_jobThread->StartJob (kind, argument);
     }
 
-    if (m_jobThread->isThreadRunning())
+    if (m_dm.m_jobThread->isThreadRunning())
     {
         juce::String text;
-        m_jobThread->GetStatusText (text);
+        m_dm.m_jobThread->GetStatusText (text);
         op.SetStatusText (text);
         op.m_hold = true;
         return false;
@@ -58,24 +60,24 @@ bool Era3DeviceManager::RunJobStep (PresetStateMachine& op, int code, int32_t ki
     {
         case 13:
         case 14:
-            TakeCabNamesFromJob();
+            m_dm.TakeCabNamesFromJob();
             break;
         case 15:
-            TakeNamSlotsFromJob();
+            m_dm.TakeNamSlotsFromJob();
             break;
         case 32:
-            m_jobThread->GetListingText (m_presetSceneList);
+            m_dm.m_jobThread->GetListingText (m_dm.m_presetSceneList);
             break;
         default:
             break;
     }
-    TakeJobResults (code, op, *m_jobThread);
+    m_dm.TakeJobResults (code, op, *m_dm.m_jobThread);
     op.m_hold = false;
-    m_jobThread.reset();
+    m_dm.m_jobThread.reset();
     return false;
 }
 
-bool Era3DeviceManager::RunBundleStep (int step, PresetStateMachine& op)
+bool StepActions::RunBundleStep (int step, PresetStateMachine& op)
 {
     const bool import = step == 28;
     auto fail = [&op, import] (const juce::String& why) {
@@ -85,55 +87,55 @@ bool Era3DeviceManager::RunBundleStep (int step, PresetStateMachine& op)
         op.FinishFailedAndShown();
         return false;
     };
-    if (m_bundleThread == nullptr)
+    if (m_dm.m_bundleThread == nullptr)
     {
-        if (m_bundleDeviceFactory)
-            m_bundleDevice = m_bundleDeviceFactory();
-        if (m_bundleDevice == nullptr)
+        if (m_dm.m_bundleDeviceFactory)
+            m_dm.m_bundleDevice = m_dm.m_bundleDeviceFactory();
+        if (m_dm.m_bundleDevice == nullptr)
             return fail ("no device to talk to");
-        m_bundleThread = std::make_unique<PresetCabBundleThread> (*m_bundleDevice, Era3PresetFamilyInfo::Get());
-        if (m_config != nullptr)
-            m_bundleThread->SetPresetNumberOffset (m_config->m_presetNumberOffset);
-        if (! (import ? m_bundleThread->StartImport (m_bundleMap) : m_bundleThread->StartExport()))
+        m_dm.m_bundleThread = std::make_unique<PresetCabBundleThread> (*m_dm.m_bundleDevice, Era3PresetFamilyInfo::Get());
+        if (m_dm.m_config != nullptr)
+            m_dm.m_bundleThread->SetPresetNumberOffset (m_dm.m_config->m_presetNumberOffset);
+        if (! (import ? m_dm.m_bundleThread->StartImport (m_dm.m_bundleMap) : m_dm.m_bundleThread->StartExport()))
         {
-            m_bundleThread.reset();
-            m_bundleDevice.reset();
+            m_dm.m_bundleThread.reset();
+            m_dm.m_bundleDevice.reset();
             return fail ({});
         }
     }
-    if (m_bundleThread->isThreadRunning())
+    if (m_dm.m_bundleThread->isThreadRunning())
     {
-        op.SetStatusText (m_bundleThread->GetStatusText());
+        op.SetStatusText (m_dm.m_bundleThread->GetStatusText());
         return true;
     }
 
     // The thread has ended: its map needs no lock now.
-    const bool ok = m_bundleThread->Succeeded();
-    const auto status = m_bundleThread->GetStatusText();
+    const bool ok = m_dm.m_bundleThread->Succeeded();
+    const auto status = m_dm.m_bundleThread->GetStatusText();
     if (ok && ! import)
-        m_bundleThread->GetBundleMap (m_bundleMap);
-    m_bundleThread.reset();
-    m_bundleDevice.reset();
+        m_dm.m_bundleThread->GetBundleMap (m_dm.m_bundleMap);
+    m_dm.m_bundleThread.reset();
+    m_dm.m_bundleDevice.reset();
     if (! ok)
         return fail (status.fromFirstOccurrenceOf ("failed: ", false, false));
     return false;
 }
 
-bool Era3DeviceManager::RunMultiMsgStep (PresetStateMachine& op, int code)
+bool StepActions::RunMultiMsgStep (PresetStateMachine& op, int code)
 {
-    const int state = m_midiProcessing->GetMultiMsgState();
+    const int state = m_dm.m_midiProcessing->GetMultiMsgState();
     if (state == kMultiMsgRunning || state == kMultiMsgPaused)
         return true;
 
     if (code == 33)
     {
-        if (! TranslatePresetForDevice (op.m_data))
+        if (! m_dm.TranslatePresetForDevice (op.m_data))
         {
             ShowImportError ("Import Preset Error: Unable to convert preset data.");
             op.FinishFailedAndShown();
             return false;
         }
-        if (! SetPresetDumpDestination (op.m_locationBank, op.m_locationPreset, op.m_data))
+        if (! m_dm.SetPresetDumpDestination (op.m_locationBank, op.m_locationPreset, op.m_data))
         {
             ShowImportError ("Import Preset Error: Unable to set destination preset number.");
             op.FinishFailedAndShown();
@@ -148,11 +150,11 @@ bool Era3DeviceManager::RunMultiMsgStep (PresetStateMachine& op, int code)
         return false;
     }
     if (code != 36 && op.m_data.getSize() > 0)
-        m_midiProcessing->StartMultiMsg (op.m_data.getData(), (int) op.m_data.getSize(), m_identity.GetModel(), 1);
+        m_dm.m_midiProcessing->StartMultiMsg (op.m_data.getData(), (int) op.m_data.getSize(), m_dm.m_identity.GetModel(), 1);
     return false;
 }
 
-bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
+bool StepActions::RunStepAction (PresetStateMachine& op, int code)
 {
     juce::MidiMessage m;
     switch (code)
@@ -163,16 +165,16 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             int begin = 0, end = 0;
             op.GetNotificationIds (begin, end);
             if (code == 0 && begin != 0)
-                PostOperationEvent (op, DevicePhase::Begin, begin, 1, 1);
+                m_dm.PostOperationEvent (op, DevicePhase::Begin, begin, 1, 1);
             // A read that fails later must not leave the previous preset's dump behind,
             // or it would be saved under this preset's name (issue 39).
-            if (code == 0 && IsPresetDataOperation (op))
-                m_presetDump.setSize (0);
+            if (code == 0 && m_dm.IsPresetDataOperation (op))
+                m_dm.m_presetDump.setSize (0);
             if (code == 1)
             {
                 op.Finish (OPERATION_COMPLETED);
                 if (end != 0)
-                    PostOperationEvent (op, DevicePhase::End, end, 1, 0);
+                    m_dm.PostOperationEvent (op, DevicePhase::End, end, 1, 0);
             }
             return false;
         }
@@ -180,53 +182,53 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             ++op.m_loopCount;
             return false;
         case 4:
-            if (m_deviceDescriptors.size() == 1)
+            if (m_dm.m_deviceDescriptors.size() == 1)
             {
                 juce::String in, out;
-                m_midiProcessing->GetInputPortName (true, in);
-                m_midiProcessing->GetOutputPortName (true, out);
-                if (! AcquireDeviceLock (m_deviceDescriptors[0]->model & 0xFFFF, in, out))
-                    SetNotification (DEVICE_NOTIFICATION_DEVICE_IN_USE, 1, 0);
+                m_dm.m_midiProcessing->GetInputPortName (true, in);
+                m_dm.m_midiProcessing->GetOutputPortName (true, out);
+                if (! m_dm.AcquireDeviceLock (m_dm.m_deviceDescriptors[0]->model & 0xFFFF, in, out))
+                    m_dm.SetNotification (DEVICE_NOTIFICATION_DEVICE_IN_USE, 1, 0);
             }
             return false;
         case 5:
             if (BuildDeviceQuery (m))
-                SendStepRequest (m, 10000);
+                m_dm.SendStepRequest (m, 10000);
             return false;
         case 6:
         {
-            uint8_t model = m_detectedModel;
-            if (! m_modelDetected)
+            uint8_t model = m_dm.m_detectedModel;
+            if (! m_dm.m_modelDetected)
             {
                 if (op.GetRetries() != 0)
                 {
                     op.ClearRetries();
-                    if (++m_candidateTries > 2)
+                    if (++m_dm.m_candidateTries > 2)
                     {
-                        m_candidateTries = 0;
-                        ++m_candidateIndex;
+                        m_dm.m_candidateTries = 0;
+                        ++m_dm.m_candidateIndex;
                     }
                 }
-                if (m_candidateIndex >= m_deviceDescriptors.size())
+                if (m_dm.m_candidateIndex >= m_dm.m_deviceDescriptors.size())
                 {
                     op.Finish (OPERATION_FAILED);
                     return false;
                 }
-                model = (uint8_t) m_deviceDescriptors[m_candidateIndex]->model;
+                model = (uint8_t) m_dm.m_deviceDescriptors[m_dm.m_candidateIndex]->model;
             }
-            m_codec.SetModel (model);
+            m_dm.m_codec.SetModel (model);
             if (BuildQueryFirmwareVersion (m, model))
-                SendStepRequest (m);
+                m_dm.SendStepRequest (m);
             return false;
         }
         case 7:
-            if (SupportsDeviceName() && m_codec.BuildGetParamValue (m, 1, 1334))
-                SendStepRequest (m);
+            if (m_dm.SupportsDeviceName() && m_dm.m_codec.BuildGetParamValue (m, 1, 1334))
+                m_dm.SendStepRequest (m);
             return false;
         case 8:
             // Step 6 only lets the operation on once the version reply told the model.
-            if (BuildQueryDeviceCaps (m, m_identity.GetModel()))
-                SendStepRequest (m);
+            if (BuildQueryDeviceCaps (m, m_dm.m_identity.GetModel()))
+                m_dm.SendStepRequest (m);
             return false;
         case 9: return RunJobStep (op, code, DM_JOB_LOAD_LIBRARY, 0);
         case 10: return RunJobStep (op, code, DM_JOB_READ_BLOCK_DEFINITIONS, 0);
@@ -235,49 +237,49 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
         case 13: return RunJobStep (op, code, DM_JOB_READ_CAB_NAMES, ArgumentOf<int32_t> (op));
         case 14: return RunJobStep (op, code, DM_JOB_READ_CAB_NAMES, -2);
         case 15:
-            if (SupportsNamPlayer())
+            if (m_dm.SupportsNamPlayer())
                 return RunJobStep (op, code, DM_JOB_READ_NAM_MODEL_NAMES, ArgumentOf<int32_t> (op));
-            ClearNamSlots();
+            m_dm.ClearNamSlots();
             return false;
         case 16:
-            for (auto& flag : m_blockAvailable)
+            for (auto& flag : m_dm.m_blockAvailable)
                 flag = false;
-            UpdateBlockAvailability();
+            m_dm.UpdateBlockAvailability();
             return false;
         case 17:
-            if (m_codec.BuildStorePreset (m, op.m_value))
-                SendStepRequest (m, 10000);
+            if (m_dm.m_codec.BuildStorePreset (m, op.m_value))
+                m_dm.SendStepRequest (m, 10000);
             return false;
         case 18:
-            if (m_codec.BuildChangePreset (m, op.m_value))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildChangePreset (m, op.m_value))
+                m_dm.SendStepRequest (m);
             return false;
         case 19:
         {
             // The last status's preset, valid or not.
-            const int32_t preset = m_polledState.GetStatusRecord().preset;
+            const int32_t preset = m_dm.m_polledState.GetStatusRecord().preset;
             return RunJobStep (op, code, DM_JOB_REVERT_PRESET, preset);
         }
         case 20: return RunJobStep (op, code, DM_JOB_CLEAR_PRESET, 0);
         case 21:
-            if (m_codec.BuildSetPresetName (m, op.m_text))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildSetPresetName (m, op.m_text))
+                m_dm.SendStepRequest (m);
             return false;
         case 22:
-            if (m_codec.BuildChangeScene (m, 1, op.m_value))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildChangeScene (m, 1, op.m_value))
+                m_dm.SendStepRequest (m);
             return false;
         case 23:
-            if (m_codec.BuildSetSceneName (m, op.m_value, op.m_text))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildSetSceneName (m, op.m_value, op.m_text))
+                m_dm.SendStepRequest (m);
             return false;
         case 24: return RunJobStep (op, code, DM_JOB_COPY_SCENE, ArgumentOf<SCENE_COPY_ARGS> (op));
         case 25: return RunJobStep (op, code, DM_JOB_SWAP_SCENES, ArgumentOf<SCENE_SWAP_ARGS> (op));
         case 26:
-            m_stepTransaction = SendPresetDumpRequest (op.m_locationBank, op.m_locationPreset, TRANSACTION_HELD_BY_STEP);
+            m_dm.m_stepTransaction = m_dm.SendPresetDumpRequest (op.m_locationBank, op.m_locationPreset, TRANSACTION_HELD_BY_STEP);
             return false;
         case 27:
-            m_stepTransaction = SendCabDumpRequest (op.m_value, TRANSACTION_HELD_BY_STEP);
+            m_dm.m_stepTransaction = m_dm.SendCabDumpRequest (op.m_value, TRANSACTION_HELD_BY_STEP);
             return false;
         case 28:
         case 29:
@@ -285,7 +287,7 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             return false;
         case 30: return RunJobStep (op, code, DM_JOB_BATCH_SET_PARAM, 0);
         case 31:
-            if (m_jobThread == nullptr && m_cancelUpdateAll)
+            if (m_dm.m_jobThread == nullptr && m_dm.m_cancelUpdateAll)
             {
                 op.m_hold = false;
                 return false;
@@ -298,16 +300,16 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
         case 36:
             return RunMultiMsgStep (op, code);
         case 37:
-            if (m_codec.BuildParamAction (m, 2, 32, ACTION_SET_PARAM, op.m_tempo))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildParamAction (m, 2, 32, ACTION_SET_PARAM, op.m_tempo))
+                m_dm.SendStepRequest (m);
             return false;
         case 38:
-            if (m_codec.BuildSelectBlock (m, op.m_cell))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildSelectBlock (m, op.m_cell))
+                m_dm.SendStepRequest (m);
             return false;
         case 39:
-            if (m_codec.BuildDeleteSelectedBlock (m))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildDeleteSelectedBlock (m))
+                m_dm.SendStepRequest (m);
             return false;
         case 40:
             if (! op.m_cells.isEmpty())
@@ -316,22 +318,22 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
                 op.m_cell = op.m_cells.getFirst();
             return false;
         case 42:
-            m_insertTypeAvailable = false;
-            m_insertResult = 2;
+            m_dm.m_insertTypeAvailable = false;
+            m_dm.m_insertResult = 2;
             // The builder sends the effect type of the block id it is given.
-            if (m_codec.BuildInsertBlockType (m, op.m_blockId))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildInsertBlockType (m, op.m_blockId))
+                m_dm.SendStepRequest (m);
             return false;
         case 43:
-            if (m_insertTypeAvailable)
+            if (m_dm.m_insertTypeAvailable)
             {
-                if (m_codec.BuildInsertBlock (m, op.m_blockId))
-                    SendStepRequest (m);
+                if (m_dm.m_codec.BuildInsertBlock (m, op.m_blockId))
+                    m_dm.SendStepRequest (m);
                 return false;
             }
-            if (m_insertFailure == 0)
-                m_insertFailure = m_insertResult;
-            m_notInsertedBlocks.addIfNotAlreadyThere ((int16_t) op.m_blockId);
+            if (m_dm.m_insertFailure == 0)
+                m_dm.m_insertFailure = m_dm.m_insertResult;
+            m_dm.m_notInsertedBlocks.addIfNotAlreadyThere ((int16_t) op.m_blockId);
             return false;
         case 44:
             if (! op.m_insertions.isEmpty())
@@ -343,9 +345,9 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             }
             return false;
         case 45:
-            if ((op.m_value == 0 || op.m_value == 1) ? m_codec.BuildSetBlockBypass (m, op.m_blockId, op.m_value)
-                                                     : m_codec.BuildToggleBlockBypass (m, op.m_blockId))
-                SendStepRequest (m);
+            if ((op.m_value == 0 || op.m_value == 1) ? m_dm.m_codec.BuildSetBlockBypass (m, op.m_blockId, op.m_value)
+                                                     : m_dm.m_codec.BuildToggleBlockBypass (m, op.m_blockId))
+                m_dm.SendStepRequest (m);
             return false;
         case 46: return RunJobStep (op, code, DM_JOB_SET_BYPASS_ALL_SCENES, ArgumentOf<BLOCK_BYPASS_ARGS> (op));
         case 47: return RunJobStep (op, code, DM_JOB_BYPASS_ALL_BLOCKS, ArgumentOf<int32_t> (op));
@@ -353,29 +355,29 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
             if (! op.m_channelSets.isEmpty())
             {
                 const CHANNEL_SET set = op.m_channelSets.removeAndReturn (0);
-                if (m_codec.BuildSetBlockChannel (m, set.blockId, set.channel))
-                    SendStepRequest (m);
+                if (m_dm.m_codec.BuildSetBlockChannel (m, set.blockId, set.channel))
+                    m_dm.SendStepRequest (m);
             }
             return false;
         case 49: return RunJobStep (op, code, DM_JOB_SET_CHANNEL_ALL_SCENES, ArgumentOf<BLOCK_CHANNEL_ARGS> (op));
         case 50:
-            if (m_codec.BuildCopyChannel (m, op.m_copyBlockId, op.m_copyChannelB, op.m_copyChannelA))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildCopyChannel (m, op.m_copyBlockId, op.m_copyChannelB, op.m_copyChannelA))
+                m_dm.SendStepRequest (m);
             return false;
         case 51:
-            if (m_codec.BuildResetBlock (m, op.m_blockId))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildResetBlock (m, op.m_blockId))
+                m_dm.SendStepRequest (m);
             return false;
         case 52:
-            if (m_codec.BuildMoveSelectedBlock (m, op.m_value))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildMoveSelectedBlock (m, op.m_value))
+                m_dm.SendStepRequest (m);
             return false;
         case 53:
         {
             const int a = op.m_cells.size() > 0 ? (op.m_cells[0] & 0xFF) : 0;
             const int b = op.m_cells.size() > 1 ? (op.m_cells[1] & 0xFF) : 0;
-            if (m_codec.BuildSwapBlocks (m, op.m_blockId, a, b, op.m_swapFlag))
-                SendStepRequest (m);
+            if (m_dm.m_codec.BuildSwapBlocks (m, op.m_blockId, a, b, op.m_swapFlag))
+                m_dm.SendStepRequest (m);
             return false;
         }
         case 54: return RunJobStep (op, code, DM_JOB_CONNECT_BLOCKS, 0);
@@ -384,15 +386,15 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
         case 58:
             return RunJobStep (op, code, DM_JOB_COPY_BLOCKS, op.m_blockId);
         case 57:
-            if (m_jobThread == nullptr && op.m_skipFailedInserts != 0 && IsInsertFailedBlock (op.m_blockId))
+            if (m_dm.m_jobThread == nullptr && op.m_skipFailedInserts != 0 && m_dm.IsInsertFailedBlock (op.m_blockId))
             {
                 op.m_hold = false;
                 return false;
             }
             return RunJobStep (op, code, DM_JOB_PASTE_BLOCKS, op.m_blockId);
         case 59:
-            if (m_jobThread == nullptr && op.m_skipFailedInserts != 0
-                && IsInsertFailedBlock (JobArgumentAs<BLOCK_CHANNEL_ARGS> (op.m_jobArgument).blockId))
+            if (m_dm.m_jobThread == nullptr && op.m_skipFailedInserts != 0
+                && m_dm.IsInsertFailedBlock (JobArgumentAs<BLOCK_CHANNEL_ARGS> (op.m_jobArgument).blockId))
             {
                 op.m_hold = false;
                 return false;
@@ -415,11 +417,11 @@ bool Era3DeviceManager::RunStepAction (PresetStateMachine& op, int code)
         case 74:
         {
             uint16_t effectId = 0, paramId = 0;
-            if (! GetEditorRefreshParam (effectId, paramId))
+            if (! m_dm.GetEditorRefreshParam (effectId, paramId))
                 return false;
-            if (code == 73 ? m_codec.BuildGetParamValue (m, effectId, paramId)
-                           : m_codec.BuildParamAction (m, effectId, paramId, ACTION_SET_PARAM, 0.0f))
-                SendStepRequest (m);
+            if (code == 73 ? m_dm.m_codec.BuildGetParamValue (m, effectId, paramId)
+                           : m_dm.m_codec.BuildParamAction (m, effectId, paramId, ACTION_SET_PARAM, 0.0f))
+                m_dm.SendStepRequest (m);
             return false;
         }
         default:

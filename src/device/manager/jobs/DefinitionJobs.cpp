@@ -1,5 +1,7 @@
 // The definition jobs: every parameter definition and value name of every effect type,
 // or those of one parameter, read one request at a time into the effect catalogue.
+#include "device/manager/jobs/DefinitionJobs.h"
+
 #include "device/manager/DeviceManagerThread.h"
 
 #include "device/family/BlockIds.h"
@@ -52,25 +54,25 @@ struct CabListOfBank
 constexpr CabListOfBank kFactoryCabLists[] = { { 0, 0xFFF0 }, { 1, 0xFFF1 }, { 4, 0xFFF2 } };
 } // namespace
 
-void DeviceManagerThread::ReadValueNames (int effectId, int paramId)
+void DefinitionJobs::ReadValueNames (int effectId, int paramId)
 {
-    auto list = m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId);
+    auto list = m_thread.m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId);
     int first = 0, last = -1;
     if (list == nullptr || ! ValueNameRange (list, first, last))
         return;
-    for (int i = first; i <= last && ! threadShouldExit(); ++i)
+    for (int i = first; i <= last && ! m_thread.threadShouldExit(); ++i)
     {
         juce::MidiMessage request, reply;
-        if (m_codec.BuildGetBlockString (request, effectId, paramId, i) && RequestAndWait (request, reply))
-            StoreBlockString (reply);
+        if (m_thread.m_codec.BuildGetBlockString (request, effectId, paramId, i) && m_thread.RequestAndWait (request, reply))
+            m_thread.StoreBlockString (reply);
     }
 }
 
-void DeviceManagerThread::Run_ReadBlockDefinitions()
+void DefinitionJobs::Run_ReadBlockDefinitions()
 {
-    if (m_effectManager == nullptr)
+    if (m_thread.m_effectManager == nullptr)
         return;
-    m_effectManager->ClearValueLists();
+    m_thread.m_effectManager->ClearValueLists();
 
     // Every effect type the device has, in order, each announced in the status text.
     // The steps counted: each type twice (definitions, then value names), then the
@@ -80,18 +82,18 @@ void DeviceManagerThread::Run_ReadBlockDefinitions()
         types += GetEffectIdOfType (t) >= 0 ? 1 : 0;
     const int steps = 2 * types + (int) std::size (kFactoryCabLists);
     int done = 0;
-    SetStepProgress (done, steps);
+    m_thread.SetStepProgress (done, steps);
     auto eachType = [&, this] (const juce::String& status, const std::function<void (int, int)>& read) {
-        for (int t = kFirstEffectType; t <= kLastEffectType && ! threadShouldExit(); ++t)
+        for (int t = kFirstEffectType; t <= kLastEffectType && ! m_thread.threadShouldExit(); ++t)
         {
             const int id = GetEffectIdOfType (t);
             if (id < 0)
                 continue;
             juce::String typeName;
             GetEffectTypeName (t, typeName);
-            SetStatusText (status + typeName);
+            m_thread.SetStatusText (status + typeName);
             read (t, id);
-            SetStepProgress (++done, steps);
+            m_thread.SetStepProgress (++done, steps);
         }
     };
 
@@ -102,73 +104,73 @@ void DeviceManagerThread::Run_ReadBlockDefinitions()
         else
         {
             BLOCK_STATE state {};
-            if (! ReadBlockState (id, state))
+            if (! m_thread.ReadBlockState (id, state))
                 return;
             count = juce::jmin (state.words[7], kMaxParamCount);
         }
 
         for (uint32_t p = 0; p < count; ++p)
         {
-            if (ShouldQueryParam (t, (int) p))
+            if (m_thread.ShouldQueryParam (t, (int) p))
             {
                 juce::MidiMessage request, reply;
-                if (m_codec.BuildGetParamInfo (request, id, (int) p) && RequestAndWait (request, reply))
-                    StoreParamDefinition (reply);
+                if (m_thread.m_codec.BuildGetParamInfo (request, id, (int) p) && m_thread.RequestAndWait (request, reply))
+                    m_thread.StoreParamDefinition (reply);
             }
-            if (threadShouldExit())
+            if (m_thread.threadShouldExit())
                 break;
         }
     });
 
     eachType ("Reading Block Definition Strings for ", [this] (int t, int id) {
         const int count = GetParamCount ((uint16_t) id);
-        for (int p = 0; p < count && ! threadShouldExit(); ++p)
-            if (ShouldQueryParam (t, p)
-                && HasDeviceNames (m_effectManager->GetValueList ((uint16_t) id, (uint16_t) p), true))
+        for (int p = 0; p < count && ! m_thread.threadShouldExit(); ++p)
+            if (m_thread.ShouldQueryParam (t, p)
+                && HasDeviceNames (m_thread.m_effectManager->GetValueList ((uint16_t) id, (uint16_t) p), true))
                 ReadValueNames (id, p);
     });
 
-    if (! threadShouldExit())
+    if (! m_thread.threadShouldExit())
         for (const auto& cabs : kFactoryCabLists)
         {
-            m_names.clearQuick();
-            ReadCabBankNames (cabs.bank);
-            for (const auto& entry : m_names)
+            m_thread.m_names.clearQuick();
+            m_thread.ReadCabBankNames (cabs.bank);
+            for (const auto& entry : m_thread.m_names)
             {
-                m_effectManager->AppendValueString (kCabinetId, cabs.paramId, entry.name);
-                m_effectManager->AppendValueNumber (kCabinetId, cabs.paramId, entry.number);
+                m_thread.m_effectManager->AppendValueString (kCabinetId, cabs.paramId, entry.name);
+                m_thread.m_effectManager->AppendValueNumber (kCabinetId, cabs.paramId, entry.number);
             }
-            SetStepProgress (++done, steps);
+            m_thread.SetStepProgress (++done, steps);
         }
 
     // A partial catalogue must not look new, or it would be cached as complete.
-    if (threadShouldExit())
-        m_effectManager->ClearValueListsModified();
+    if (m_thread.threadShouldExit())
+        m_thread.m_effectManager->ClearValueListsModified();
 }
 
-void DeviceManagerThread::Run_ReadParamDefinition()
+void DefinitionJobs::Run_ReadParamDefinition()
 {
-    if (m_effectManager == nullptr)
+    if (m_thread.m_effectManager == nullptr)
         return;
-    const auto param = JobArgument<PARAM_REF_ARGS>();
+    const auto param = m_thread.JobArgument<PARAM_REF_ARGS>();
     const int effectId = param.effectId;
     const int paramId = param.paramId;
 
-    if (auto list = m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId))
+    if (auto list = m_thread.m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId))
     {
         list->ClearNumbers();
         list->ClearStrings();
     }
-    SetStatusText ({});
+    m_thread.SetStatusText ({});
 
-    if (! threadShouldExit())
+    if (! m_thread.threadShouldExit())
     {
         juce::MidiMessage request, reply;
-        if (m_codec.BuildGetParamInfo (request, effectId, paramId) && RequestAndWait (request, reply))
-            StoreParamDefinition (reply);
+        if (m_thread.m_codec.BuildGetParamInfo (request, effectId, paramId) && m_thread.RequestAndWait (request, reply))
+            m_thread.StoreParamDefinition (reply);
     }
 
-    if (! threadShouldExit()
-        && HasDeviceNames (m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId), false))
+    if (! m_thread.threadShouldExit()
+        && HasDeviceNames (m_thread.m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId), false))
         ReadValueNames (effectId, paramId);
 }
