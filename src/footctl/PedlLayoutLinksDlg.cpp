@@ -215,7 +215,7 @@ void PedlLayoutLinksDlg::OnParamValueEx (const PARAM_VALUE& value)
 {
     if (auto* dropDown = FindControl (value.paramId))
     {
-        dropDown->GetValueRequest().pending = false;
+        dropDown->GetValueRequest().Take (value.intValue);
         dropDown->SelectItemById (value.intValue, false);
     }
 }

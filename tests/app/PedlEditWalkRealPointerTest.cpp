@@ -365,3 +365,77 @@ TEST_F (PedlPerPresetWalkRealPointer, AnOverrideAndASwitchDefinitionOfThePresetL
     EXPECT_EQ (Held (block, param), 3);
     Keep ("pp_03_closed");
 }
+
+namespace
+{
+/** What each of the dialog's drop-downs shows once every one has had the device's answer:
+    its texts joined, and whether each view reads an item of its list or "--" as the
+    layouts do where nothing is set (issue 138: the views read empty). */
+::testing::AssertionResult LinksAllRead (PedlLayoutLinksDlg& dialog, juce::String& shown)
+{
+    bool all = true;
+    shown.clear();
+    for (int i = 0; i < PedlLayoutLinksDlg::kDropDowns; ++i)
+    {
+        auto* d = dialog.GetDropDown (i);
+        if (d == nullptr)
+            return ::testing::AssertionFailure() << "drop-down " << i << " missing";
+        juce::String text;
+        d->GetSelectedItemText (text);
+        text = text.trim();
+        const bool view = i >= PedlLayoutLinksDlg::TapView (1);
+        const bool answered = d->GetValueRequest().replyCount > 0;
+        const bool reads = view ? (text == "View 1" || text == "View 2" || text == "--") : text.isNotEmpty();
+        all = all && answered && reads;
+        shown << (i > 0 ? "|" : "") << d->GetParamId() << "=" << (text.isEmpty() ? "<empty>" : text) << (answered ? "" : "?");
+    }
+    return all ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << shown;
+}
+} // namespace
+
+// Edit Links opened from a layout switch and from a per-preset switch: once the device has
+// answered every drop-down, each view reads "View 1" or "View 2" (issue 138).
+TEST_F (PedlPerPresetWalkRealPointer, EditLinksViewsReadAViewOfTheirList)
+{
+    auto& dialog = links->GetDialog();
+    for (const bool perPreset : { false, true })
+    {
+        SCOPED_TRACE (perPreset ? "per-preset switch" : "layout switch");
+        auto* open = StripButton (perPreset ? ControlUnitContent::kPerPresetPedl : ControlUnitContent::kFootControl);
+        ASSERT_NE (open, nullptr);
+        ClickOnce (*open);
+        VEXLPaintedButton* button = nullptr;
+        if (perPreset)
+        {
+            ASSERT_TRUE (Until ([&] { return PresetEditor().isShowing() && DeviceIdle(); }));
+            if (PresetEditor().GetPage() != 1)
+                ClickOnce (*PresetWidgets().tabs[1]);
+            ASSERT_TRUE (Until ([&] { return PresetEditor().GetPage() == 1 && PresetWidgets().definitions.isShowing(); }));
+            ClickOnce (*PresetWidgets().Tile (2));
+            ASSERT_TRUE (Until ([&] { return PresetEditor().GetSelectedSwitch() == 2; }));
+            button = PresetWidgets().btnLayoutLinks.get();
+        }
+        else
+        {
+            ASSERT_TRUE (Until ([&] { return Editor().isShowing() && Editor().GetCurrentLayout() >= 0 && DeviceIdle(); }));
+            ClickOnce (Tile (4));
+            ASSERT_TRUE (Until ([&] { return Editor().GetSelectedSwitch() == 4; }));
+            button = Widgets().btnLayoutLinks.get();
+        }
+        ASSERT_NE (button, nullptr);
+        ClickOnce (*button);
+        ASSERT_TRUE (Until ([&] { return dialog.isShowing(); })) << "the links dialog opens";
+        juce::String shown;
+        EXPECT_TRUE (Until ([&] { return DeviceIdle() && LinksAllRead (dialog, shown); })) << shown;
+        Keep (perPreset ? "08_links_views_per_preset" : "08_links_views_layout");
+        // A view chosen with the pointer lands on the device and stays shown.
+        auto* view = dialog.GetDropDown (PedlLayoutLinksDlg::HoldView (2));
+        ASSERT_NE (view, nullptr);
+        EXPECT_TRUE (ChoiceLands (*view, "View 2"));
+        EXPECT_EQ (Held (view->GetEffectId(), view->GetParamId()), 2);
+        ClickOnce (*dialog.GetCloseButton());
+        ASSERT_TRUE (Until ([&] { return ! dialog.isVisible(); }));
+        ClickOnce (*open);
+        ASSERT_TRUE (Until ([&] { return DeviceIdle() && ! (perPreset ? (juce::Component&) PresetEditor() : Editor()).isVisible(); }));
+    }
+}

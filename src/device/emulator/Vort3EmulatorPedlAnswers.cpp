@@ -17,6 +17,7 @@ using State = VORT3_EMULATOR_STATE;
 constexpr int kGlobal = 1, kFoot = 199, kPreset = 200;
 constexpr int kLcdLayout = 5602, kLcdTexts = 5603, kSwitches = 12, kLabelLength = 11;
 constexpr int kOverrides = 960, kOverrideCount = 108;
+constexpr int kPresetSwitches = 24, kLinks = 4, kFirstView = 1;
 
 // The names of the category parameter's values, as the device lists them.
 const char* const kCategoryNames[kPedlCategoryCount] = {
@@ -153,12 +154,37 @@ bool DisplayText (const State& s, int block, int param, juce::String& out)
 
 bool IsOverride (int block, int param) { return block == kPreset && param >= kOverrides && param < kOverrides + kOverrideCount; }
 
+/** The view (1 or 2) a tap or hold layout link of a layout's switch or of a per-preset
+    switch takes its unit to. */
+bool IsLinkView (int block, int param)
+{
+    int layout = 0, sw = 0;
+    if (block == kFoot)
+        return PedlLayoutFromViewParam ((uint16_t) param, layout, sw);
+    if (block != kPreset)
+        return false;
+    for (int w = 0; w < kPresetSwitches; ++w)
+        for (const bool tap : { true, false })
+            for (int link = 1; link <= kLinks; ++link)
+                if (uint16_t b = 0, p = 0; PresetPedlViewParam (tap, w, link, b, p) && p == param)
+                    return true;
+    return false;
+}
+
 Replies Answer (const juce::MidiMessage& request, State& s, const Vort3Emulator::Handler& previous)
 {
     PARAM_MESSAGE m;
     if (! DecodeEmulatorParamRequest (s.model, request, m))
         return previous ? previous (request, s) : Replies();
     const bool stored = s.params.count ({ m.effectId, m.paramId }) != 0;
+    // A link's view is 1 or 2; the device starts every one on view 1.
+    if (! stored && IsLinkView (m.effectId, m.paramId))
+    {
+        if (m.action == ACTION_GET_PARAM_VALUE_EX)
+            return { BuildEmulatorParamReply (s.model, m, kFirstView, RESULT_OK) };
+        char raw[32] = { '1' };
+        return { BuildEmulatorParamReply (s.model, m, std::bit_cast<int32_t> ((float) kFirstView), RESULT_OK, raw, 32) };
+    }
     if (m.action == ACTION_GET_PARAM_VALUE_EX)
     {
         if (! stored && IsOverride (m.effectId, m.paramId))

@@ -139,3 +139,25 @@ TEST_F (PedlAnswers, TheCategoryParametersListTheFourteenCategoryNames)
         EXPECT_FALSE (GetVort3EmulatorValueName (type, param, 14, name));
     }
 }
+
+// Issue 138: the views of the layout links read 0, which no View item has.
+TEST_F (PedlAnswers, LinkViewsReadViewOneUntilSetAndThenWhatWasSet)
+{
+    struct CASE { int block, param; };
+    const CASE views[] = {
+        { 199, 5653 }, { 199, 5657 }, { 199, 6084 }, { 199, 6085 }, { 199, 6516 }, // layout 1-9 tap and hold
+        { 200, 1333 }, { 200, 1428 }, { 200, 1429 }, { 200, 1524 },                 // per-preset 1-24 tap and hold
+    };
+    for (const auto& c : views)
+    {
+        SCOPED_TRACE (juce::String (c.block) + "/" + juce::String (c.param));
+        EXPECT_EQ (ReadInt (c.block, c.param), 1);
+        EXPECT_EQ (ReadText (c.block, c.param), "1");
+        Set (c.block, c.param, 2);
+        EXPECT_EQ (ReadInt (c.block, c.param), 2);
+    }
+    // Their neighbours, the links' layouts, still read 0 ("--") where nothing was set.
+    EXPECT_EQ (ReadInt (199, 4734), 0);
+    EXPECT_EQ (ReadInt (200, 1095), 0);
+    EXPECT_EQ (ReadInt (199, 5652), 0);
+}
