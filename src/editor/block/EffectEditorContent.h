@@ -14,6 +14,7 @@
 #include "editor/block/MidiRemotePanel.h"
 #include "editor/block/EditorSendPlanner.h"
 #include "editor/block/EditorChannelButtons.h"
+#include "editor/block/EditorChannelTypeNames.h"
 #include "editor/block/EditorGlobalBlock.h"
 #include "editor/block/EditorGraphAdapters.h"
 #include "editor/block/EditorHeaderDropDowns.h"
@@ -289,7 +290,6 @@ private:
     /** Back to a page of the editor's own once the window shown for its page has closed. */
     void ReturnFromHandedOffPage();
     void RequestControlValues();
-    void RequestBlockDataIfDue();
     void OnControlChange (VEXLEffectParam& control);
     void EnableControls (bool enable);
     /** Shown when the page lists the block library and the block can have entries. */
@@ -316,7 +316,6 @@ private:
     PageTabSet m_tabs;
     EditorPollingRule m_polling;
     EditorPagePasses m_passes { *this };
-    REQUEST_TRACKER m_blockDataRequest;
     /** A user change asks the page's graphs again with the next reply. */
     bool m_graphRefresh = false;
     std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
@@ -325,7 +324,7 @@ private:
     void ApplyZoomTo (juce::Component* component) const;
 
     double m_zoom = 1.0;
-    juce::StringArray m_channelTypeNames;
+    EditorChannelTypeNames m_channelTypes { EditorChannelTypeNames::OfDevice (m_services) };
     bool m_connected = false;
     EditorShellViews* m_shell = nullptr;
     DefinitionsReadNotice m_definitionsNotice;

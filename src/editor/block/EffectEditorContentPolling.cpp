@@ -47,10 +47,9 @@ constexpr NOTIFICATION_ROW kNotifications[] = {
 void EffectEditorContent::ResetRequestState()
 {
     m_polling.Reset();
-    m_blockDataRequest = {};
+    m_channelTypes.Reset();
     m_graphRefresh = false;
     m_timbrex = {};
-    m_channelTypeNames.clear();
     m_planner.ResetTaps();
     auto& watched = GetWatchedBlocks();
     watched.Clear();
@@ -196,20 +195,11 @@ EDITOR_PAGE EffectEditorContent::CurrentPage (bool withPanel)
 
 void EffectEditorContent::RequestControlValues()
 {
-    RequestBlockDataIfDue();
+    if (m_channelTypes.TakeRequest (m_blockId, m_effectType, GetWatchedBlocks()))
+        RequestBlockData (m_blockId);
     m_passes.RequestControlValues (CurrentPage (true));
     GetWatchedBlocks().AcknowledgeAll();
     PollWatchedBlocks();
-}
-
-void EffectEditorContent::RequestBlockDataIfDue()
-{
-    // Only blocks with channels have per-channel type names to read.
-    if (m_blockId == 0 || GetChannelCount (m_effectType) <= 1
-        || ! GetWatchedBlocks().ShouldRequest ((int16_t) m_blockId, &m_blockDataRequest))
-        return;
-    m_blockDataRequest.MarkSent();
-    RequestBlockData (m_blockId);
 }
 
 void EffectEditorContent::Query (int action, int effectId, int paramId)

@@ -143,28 +143,7 @@ void EffectEditorContent::ApplyParamValue (const PARAM_VALUE& value)
 
 void EffectEditorContent::OnBlockData (int blockId, const BLOCK_DATA& data, const juce::MemoryBlock&)
 {
-    m_blockDataRequest.pending = false;
-    m_channelTypeNames.clear();
-    const int d = GetTypeParamId ((uint16_t) blockId);
-    BLOCK_STATE state;
-    if (d < 0 || m_services.effects == nullptr || m_services.Status() == nullptr
-        || ! m_services.Status()->GetBlockState (blockId, state))
-        return;
-    auto list = m_services.effects->GetValueList ((uint16_t) blockId, (uint16_t) d);
-    if (list == nullptr || list->GetNumStrings() == 0)
-        return;
-    const int count = (int) state.words[7];
-    const int channels = (int) state.words[6];
-    for (int i = 0; i < channels; ++i)
-    {
-        // The data may hold fewer channels than the state counts (issue 36): past it, no name.
-        const int at = d + i * count;
-        if (at < 0 || at >= (int) data.values.size())
-            break;
-        juce::String name;
-        if (list->GetString (data.values[(size_t) at], name))
-            m_channelTypeNames.add (name);
-    }
+    m_channelTypes.OnBlockData (blockId, data);
 }
 
 void EffectEditorContent::UpdateNamModelName()
@@ -201,12 +180,11 @@ bool EffectEditorContent::SelectNamScratchSlot()
     return true;
 }
 
-juce::String EffectEditorContent::GetChannelTypeName (int index) const { return m_channelTypeNames[index]; }
+juce::String EffectEditorContent::GetChannelTypeName (int index) const { return m_channelTypes.Get (index); }
 
 void EffectEditorContent::GetChannelTypeName (uint16_t blockId, int index, juce::String& name) const
 {
-    name = blockId == m_blockId && index >= 0 && index < m_channelTypeNames.size() ? m_channelTypeNames[index].trim()
-                                                                                   : juce::String();
+    name = blockId == m_blockId ? m_channelTypes.Get (index).trim() : juce::String();
 }
 
 void EffectEditorContent::OnParamAction81 (int result)
