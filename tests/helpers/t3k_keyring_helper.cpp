@@ -51,6 +51,9 @@ int RefusedRefresh()
         connected = client.isConnected();
     }
     t3k::Service::install (nullptr);
+    // The keyring is cleared on the client's own keyring thread, which a closed client
+    // leaves to finish alone: the entry is looked at until it empties, or for 20 s.
+    WaitFor ([] { return TokensEntry().load().isEmpty(); }, 20000);
     std::printf ("connected=%d status=%d keyring=%s\n", connected ? 1 : 0, status, TokensEntry().load().toRawUTF8());
     return 0;
 }
