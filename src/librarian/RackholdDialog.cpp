@@ -1,33 +1,14 @@
 #include "librarian/RackholdDialog.h"
 
 #include "core/Dialogs.h"
-#include "core/GeneralHelpers.h"
-#include "core/SkinValueParsers.h"
-#include "device/link/DeviceModelTables.h"
-#include "editor/controls/NamMetadataInfo.h"
-#include "editor/controls/NamTypeHelpers.h"
 #include "librarian/BrowserChooserDlg.h"
-#include "librarian/PickerView.h"
+#include "librarian/Vort3BrowserList.h"
 #include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/flows/RackholdThread.h"
-#include "librarian/Vort3BrowserList.h"
 #include "model/settings/Era3GlobalConfiguration.h"
-#include "model/settings/LanguageManager.h"
-#include "skin/ImageDepot.h"
-#include "skin/SkinAccessibility.h"
-#include "skin/SkinAttributeReaders.h"
-#include "skin/SkinManager.h"
-#include "skin/SkinRectangle.h"
-#include "widgets/OverlayPanels.h"
 #include "widgets/RectTextButton.h"
 #include "widgets/ScrollableListCell.h"
-#include "widgets/SLCStatusLine.h"
-#include "widgets/SkinWidgetFactory.h"
-#include "widgets/VEXLDrawableButton.h"
-#include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
-#include "widgets/VEXLProgressBar.h"
-#include "widgets/VEXLWindowSplitter.h"
 #include "widgets/VexlScrollableListCtrl.h"
 #include "widgets/VortaneReadout.h"
 
@@ -48,6 +29,7 @@ RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services)
       m_jobs (*services.device),
       m_listing (m_context, m_skin.emptyNameColour, services.images,
                  { services.cabBadge, [this] (bool tab, bool library, bool nam) { RequestRefresh (tab, library, nam); } }),
+      m_search (m_context),
       m_edits (m_context, [this] { WriteMarkedSlots(); }),
       m_transfers (m_context, m_jobs, m_edits,
                    { [this] (int job, const std::function<void (RackholdThread&)>& addItems) { return StartJob (job, addItems); },
@@ -56,16 +38,16 @@ RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services)
       m_export (m_context, m_transfers, services.showBubble),
       m_import (m_context, m_jobs, m_edits, [this] { OnIrImportStarted(); }),
       m_audition (m_context, m_transfers, m_import,
-                  { [this] (int id) { return m_browser != nullptr ? m_browser->FindEntry (id) : nullptr; },
-                    [this] { return m_browser != nullptr ? m_browser->GetAuditionScratchpad() : 0; },
+                  { [this] (int id) { return GetBrowser() != nullptr ? GetBrowser()->FindEntry (id) : nullptr; },
+                    [this] { return GetBrowser() != nullptr ? GetBrowser()->GetAuditionScratchpad() : 0; },
                     [this] {
-                        if (m_slotList != nullptr)
-                            m_slotList->SetDropHighlight (-1, false, true);
+                        if (auto* list = m_slots.List())
+                            list->SetDropHighlight (-1, false, true);
                     } }),
       m_slotMenu (m_context, { m_edits, m_transfers, m_import, m_export, m_audition,
                                [this] {
-                                   if (m_slotList != nullptr)
-                                       m_slotList->SelectAll (true);
+                                   if (auto* list = m_slots.List())
+                                       list->SelectAll (true);
                                },
                                [this] { return StartRename(); }, [this] { LoadSelectedPreset(); }, [this] { CloseManager(); },
                                [this] { return m_jobs.HasJob() || m_import.HasIrImport(); },
@@ -75,9 +57,24 @@ RackholdDialog::RackholdDialog (const RACKHOLD_DIALOG_SERVICES& services)
                    [this] (int tab) { ShowManager (m_listener, tab); }, [this] { UpdateTabButtons(); } }),
       m_browserCommands (m_context, [this] { ToggleBrowser(); },
                          [this] (bool on) {
-                             if (m_btnAutoAudition != nullptr)
-                                 m_btnAutoAudition->setToggleState (on, juce::dontSendNotification);
-                         })
+                             if (auto* button = m_buttons.AutoAudition())
+                                 button->setToggleState (on, juce::dontSendNotification);
+                         }),
+      m_slots (m_context, m_skin, m_search, m_listing, services.cabBadge),
+      m_browserPane (m_skin, m_listBounds, m_listing),
+      m_searchBar ({ [this] (const juce::String& text) { ApplySearch (text); },
+                     [this] {
+                         ClearSearch();
+                         FocusSlotList();
+                     },
+                     [this] (bool forward) {
+                         GoToSearchMatch (forward);
+                         FocusSlotList();
+                     },
+                     [this] (int slot) {
+                         JumpToSlot (slot);
+                         FocusSlotList();
+                     } })
 {
     jassert (m_services.device != nullptr);
     setBounds (0, 0, 1280, 932);
@@ -109,8 +106,6 @@ RackholdDialog::~RackholdDialog()
     m_import.DropIrImport();
     // The worker is asked to stop and joined; it never touches the pages.
     m_jobs.Abandon();
-    if (m_browser != nullptr)
-        m_browser->SetListener (nullptr);
     if (m_chooser != nullptr)
         m_chooser->removeChangeListener (this);
 }
@@ -159,90 +154,36 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
     m_audition.Reset();
     m_listener = listener;
     const int pageTab = tab >= 0 && tab <= 3 ? tab : 0;
-    if (m_editSearch != nullptr)
-        m_editSearch->SetPlaceholder (m_placeholders[pageTab == 3 ? 2 : pageTab == 0 ? 0 : 1], m_placeholderColour);
+    m_searchBar.OpenTab (pageTab);
     const int select = m_listing.OpenTab (tab);
     m_jobs.SetDeviceInfo (m_session.info);
 
     UpdateAuditionControls();
-    LayoutTabs();
+    m_tabBar.Layout (m_session.tab, m_services.device->HasPlenixCabBank(), m_services.device->IsNamSupported());
     UpdateTabButtons();
     SetControlsEnabled (true);
     setVisible (true);
     toFront (false);
 
-    if (m_browser != nullptr)
-    {
-        m_browser->SetMode (pageTab);
-        m_browser->SetDeviceInfo (m_session.info);
-        if (m_services.settings != nullptr)
-        {
-            m_browser->SetFirstPresetNumber (m_services.settings->m_presetNumberOffset);
-            m_browser->SetAuditionScratchpad (juce::jlimit (0, 15, m_services.settings->m_browserScratchpad));
-        }
-        m_browser->SetShowOnlyFavorites (false);
-        m_browser->SetEmptyListText (RackholdBrowserHint (tab));
-        m_browser->SetAutoAudition (false);
-        if (auto* inner = m_browser->GetListCtrl())
-            inner->setTitle ("Computer browser");
-    }
-    if (m_btnAutoAudition != nullptr)
-        m_btnAutoAudition->setToggleState (false, juce::dontSendNotification);
+    m_browserPane.OpenTab (pageTab, m_session.info, m_services.settings, RackholdBrowserHint (tab));
+    m_buttons.OpenTab (tab == TAB_PRESETS);
     LayoutNamPanel();
+    m_browserPane.RestoreSplit (RackholdSplitterSetting (m_services.settings, pageTab));
 
-    if (m_splitter != nullptr)
+    if (m_slots.List() != nullptr)
     {
-        double position = m_splitterProportion;
-        if (const auto* setting = RackholdSplitterSetting (m_services.settings, pageTab))
-            position = *setting;
-        if (position >= 0.0)
-        {
-            m_splitterProportion = position;
-            m_splitter->SetPosition (false, position);
-        }
-        LayoutPanes();
-    }
-
-    if (m_slotList != nullptr)
-    {
-        m_slotList->SetBankOutline (0, {}, 0.0f);
-        m_slotList->SetLayoutMode (0, 0);
         m_pedlBankSize = 0;
-        m_slotList->RemoveAllCells();
-        m_slotList->SetAutoColumnLayout (tab == TAB_NAM);
-        m_slotList->setTitle (kListTitles[pageTab]);
-        m_slotList->ClearReservedNames();
-        if (IsCabTab())
-            m_slotList->AddReservedName (kEmptyName);
-        m_slotList->SetItems (m_session.page->items);
-        m_searchMatches.clearQuick();
+        m_slots.OpenTab (tab, kListTitles[pageTab]);
+        m_search.Forget();
         ApplySearch ({});
-        if (select >= 0)
+        if (select >= 0 && m_slots.HasCell (select))
         {
-            if (auto* cell = m_slotList->GetCell (select))
-            {
-                m_slotList->SetCellSelected (select, true, true, true);
-                m_slotList->ScrollToCell (cell);
-            }
+            m_slots.SelectOnly (select, true);
+            m_slots.ScrollTo (select);
         }
-    }
-    if (m_btnPedlBank != nullptr)
-    {
-        m_btnPedlBank->setToggleState (false, juce::dontSendNotification);
-        m_btnPedlBank->setVisible (tab == TAB_PRESETS);
     }
     FocusSlotList();
-
-    if (m_dropdownJumpTo != nullptr)
-    {
-        m_dropdownJumpTo->clear (juce::dontSendNotification);
-        int number = 1;
-        for (const auto& bank : m_session.page->banks)
-            m_dropdownJumpTo->addItem (juce::String (number++) + "  " + bank.name, bank.firstSlot + 1);
-        if (! m_session.page->banks.empty())
-            m_dropdownJumpTo->setSelectedItemIndex (0, juce::dontSendNotification);
-        m_dropdownJumpTo->setEnabled (! m_session.page->banks.empty());
-    }
+    m_searchBar.ListBanks (m_session.page->banks);
 
     if (! m_firstShowDone)
     {
@@ -273,36 +214,23 @@ void RackholdDialog::RequestRefresh (bool currentTab, bool library, bool nam)
 
 // Closing ---------------------------------------------------------------------------------
 
-void RackholdDialog::StoreSplitterPosition()
-{
-    if (auto* setting = RackholdSplitterSetting (m_services.settings, m_session.tab); setting != nullptr && m_splitter != nullptr)
-        *setting = m_splitter->GetPosition();
-}
-
 void RackholdDialog::ResetPages()
 {
     m_listing.ResetPages();
     ClearSearch();
-    if (m_slotList != nullptr)
-        m_slotList->RemoveAllCells();
+    if (auto* list = m_slots.List())
+        list->RemoveAllCells();
 }
 
 void RackholdDialog::FinishClose (bool portsOpen)
 {
-    if (m_browser != nullptr)
-    {
-        if (IsCabTab() && m_services.settings != nullptr)
-            m_services.settings->m_browserScratchpad = m_browser->GetAuditionScratchpad();
-        m_browser->SetAutoAudition (false);
-        m_browser->ClearAllEntries();
-    }
-    StoreSplitterPosition();
+    m_browserPane.Close (IsCabTab(), m_services.settings);
+    m_browserPane.StoreSplit (RackholdSplitterSetting (m_services.settings, m_session.tab));
     if (m_import.HasIrImport())
     {
         stopTimer();
         m_import.DropIrImport();
-        if (m_progressBar != nullptr)
-            m_progressBar->setVisible (false);
+        m_status.HideProgress();
     }
     ResetPages();
     m_audition.Reset();
@@ -323,14 +251,14 @@ void RackholdDialog::OnConnectionChanged (bool connected)
 
 void RackholdDialog::RefreshAll()
 {
-    if (m_btnBrowserPanel != nullptr && m_browser != nullptr)
-        m_btnBrowserPanel->setToggleState (m_browser->getWidth() > 0, juce::dontSendNotification);
+    if (auto* panel = m_buttons.BrowserPanel(); panel != nullptr && GetBrowser() != nullptr)
+        panel->setToggleState (m_browserPane.IsOpen(), juce::dontSendNotification);
     if (! isVisible())
         return;
     PerformAudition();
     UpdateNamMetadataPane();
     UpdateSelectionStatus();
-    if (m_btnPedlBank != nullptr && m_btnPedlBank->getToggleState())
+    if (auto* pedl = m_buttons.PedlBank(); pedl != nullptr && pedl->getToggleState())
         if (auto* s = Era3Settings(); s != nullptr && (int) s->m_deviceValue2 != m_pedlBankSize)
             ApplyPedlBankStripes (true);
 }
@@ -353,11 +281,11 @@ void RackholdDialog::timerCallback()
     if (poll.state == RACKHOLD_JOB_POLL::RUNNING)
     {
         SetControlsEnabled (false);
-        ShowProgress (true, poll.progress, poll.text);
+        m_status.ShowProgress (true, poll.progress, poll.text);
         return;
     }
     stopTimer();
-    ShowProgress (false, 0.0, {});
+    m_status.ShowProgress (false, 0.0, {});
     SetControlsEnabled (true);
     m_transfers.FinishJob (poll.job, std::move (poll.ended));
 }
@@ -378,110 +306,86 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     if (m_chooser != nullptr && source == m_chooser.getComponent())
         return OnChooserClosed();
-    if (m_slotList != nullptr && source == m_slotList.get())
-    {
-        switch (m_slotList->GetChangeCode())
-        {
-            case SLC_ACTIVATE: LoadSelectedPreset(); break;
-            case SLC_RENAME_REQUEST: StartRename(); break;
-            case SLC_DROP_OPERATION_2:
-            case SLC_DROP_OPERATION_1:
-            case SLC_DROP_OPERATION_3:
-                if (m_slotList->IsInternalDrag())
-                    PrepareDrop (m_slotList->GetChangeCode());
-                else if (auto* source = dynamic_cast<ScrollableListCell*> (m_slotList->GetExternalDragSource());
-                         source != nullptr && m_browser != nullptr && source->GetList() == m_browser->GetListCtrl())
-                    DropBrowserEntries();
-                break;
-            case SLC_FILES_ON_CELL: DropFilesOnSlot(); break;
-            case SLC_RENAMED: CommitRename(); break;
-            case SLC_CONTEXT_MENU:
-                if (ShowSlotMenu())
-                    FocusSlotList();
-                break;
-            default: break;
-        }
-        // After a drop the slots it filled are selected: the status and the keys follow the
-        // slot list, not the browser the drag came from.
-        if (const int code = m_slotList->GetChangeCode(); code == SLC_DROP_OPERATION_1 || code == SLC_DROP_OPERATION_2
-                                                          || code == SLC_DROP_OPERATION_3 || code == SLC_FILES_ON_CELL)
-        {
-            m_statusSource = 0;
-            FocusSlotList();
-        }
-        UpdateSelectionStatus();
+    if (auto* list = m_slots.List(); list != nullptr && source == list)
+        return OnSlotListChange (*list);
+    if (m_searchBar.HandleChange (source) || m_browserPane.HandleChange (source))
         return;
-    }
-    if (m_editSearch != nullptr && source == m_editSearch.get())
-    {
-        const int code = m_editSearch->GetChangeCode();
-        if (code == PCC_TEXT_ENTRY)
-            ApplySearch (m_editSearch->GetText());
-        if (m_btnSearchClear != nullptr)
-            m_btnSearchClear->setVisible (code != PCC_CLICK && (! m_hideClearWhenEmpty || m_editSearch->GetText().isNotEmpty()));
-        return;
-    }
-    if (m_splitter != nullptr && source == m_splitter.get())
-    {
-        const int state = m_splitter->GetChangeState();
-        if (state == 1 || state == 2)
-            LayoutPanes();
-        return;
-    }
     auto* button = dynamic_cast<VEXLPaintedButton*> (source);
     if (button == nullptr || button->GetChangeCode() != PCC_TOGGLE)
         return;
-    if (button == m_btnSave.get())
+    if (button == m_buttons.Save())
         ConfirmSave();
-    else if (button == m_btnCancel.get())
+    else if (button == m_buttons.Cancel())
         CloseManager();
-    else if (button == m_btnPedlBank.get())
+    else if (button == m_buttons.PedlBank())
     {
         button->setToggleState (! button->getToggleState(), juce::dontSendNotification);
         ApplyPedlBankStripes (button->getToggleState());
     }
-    else if (button == m_btnAutoAudition.get())
+    else if (button == m_buttons.AutoAudition())
     {
         const bool allowed = m_session.tab != TAB_NAM || m_services.device->CanInstallNamModels();
         const bool on = allowed && ! button->getToggleState();
         button->setToggleState (on, juce::dontSendNotification);
-        if (m_browser != nullptr)
-            m_browser->SetAutoAudition (on);
+        if (GetBrowser() != nullptr)
+            GetBrowser()->SetAutoAudition (on);
     }
-    else
-        for (int tab = 0; tab < 4; ++tab)
-            if (button == m_tabs[tab].get())
-                SwitchTab (tab);
+    else if (const int tab = m_tabBar.TabOf (button); tab >= 0)
+        SwitchTab (tab);
+}
+
+void RackholdDialog::OnSlotListChange (VexlScrollableListCtrl& list)
+{
+    switch (list.GetChangeCode())
+    {
+        case SLC_ACTIVATE: LoadSelectedPreset(); break;
+        case SLC_RENAME_REQUEST: StartRename(); break;
+        case SLC_DROP_OPERATION_2:
+        case SLC_DROP_OPERATION_1:
+        case SLC_DROP_OPERATION_3:
+            if (list.IsInternalDrag())
+                PrepareDrop (list.GetChangeCode());
+            else if (auto* source = dynamic_cast<ScrollableListCell*> (list.GetExternalDragSource());
+                     source != nullptr && GetBrowser() != nullptr && source->GetList() == GetBrowser()->GetListCtrl())
+                DropBrowserEntries();
+            break;
+        case SLC_FILES_ON_CELL: DropFilesOnSlot(); break;
+        case SLC_RENAMED: CommitRename(); break;
+        case SLC_CONTEXT_MENU:
+            if (ShowSlotMenu())
+                FocusSlotList();
+            break;
+        default: break;
+    }
+    // After a drop the slots it filled are selected: the status and the keys follow the
+    // slot list, not the browser the drag came from.
+    if (const int code = list.GetChangeCode(); code == SLC_DROP_OPERATION_1 || code == SLC_DROP_OPERATION_2
+                                               || code == SLC_DROP_OPERATION_3 || code == SLC_FILES_ON_CELL)
+    {
+        m_statusSource = 0;
+        FocusSlotList();
+    }
+    UpdateSelectionStatus();
 }
 
 void RackholdDialog::buttonClicked (juce::Button* button)
 {
-    if (button == nullptr)
+    if (button == nullptr || m_searchBar.HandleClick (button))
         return;
-    if (button == m_btnCloseSmallX.get())
+    if (button == m_buttons.CloseSmallX())
         CloseManager();
-    else if (button == m_btnSearchClear.get())
-    {
-        ClearSearch();
-        FocusSlotList();
-    }
-    else if (button == m_btnHelp.get())
+    else if (button == m_buttons.Help())
     {
         if (m_services.invokeCommand)
             m_services.invokeCommand (2214);
     }
-    else if (button == m_btnBrowserMenu.get())
+    else if (button == m_buttons.BrowserMenu())
         ShowBrowserMenu();
-    else if (button == m_btnRefresh.get())
+    else if (button == m_buttons.Refresh())
         RequestRefresh (true, false, false);
-    else if (button == m_btnSearchNext.get() || button == m_btnSearchPrevious.get())
+    else if (button == m_buttons.BrowserPanel())
     {
-        GoToSearchMatch (button == m_btnSearchNext.get());
-        FocusSlotList();
-    }
-    else if (button == m_btnBrowserPanel.get())
-    {
-        ToggleBrowserPane();
+        m_browserPane.Toggle();
         FocusSlotList();
     }
 }
@@ -489,38 +393,30 @@ void RackholdDialog::buttonClicked (juce::Button* button)
 void RackholdDialog::OnChooserClosed()
 {
     SetControlsEnabled (true);
-    if (m_chooser->GetResult() == BrowserChooserDlg::kResultKeep && m_browser != nullptr)
-        m_browser->TakeScanResults();
+    if (m_chooser->GetResult() == BrowserChooserDlg::kResultKeep && GetBrowser() != nullptr)
+        GetBrowser()->TakeScanResults();
     FocusSlotList();
 }
 
 void RackholdDialog::AuditionRequested()
 {
     int id = -1;
-    const bool has = m_browser != nullptr && m_browser->GetFirstSelectedId (id);
+    const bool has = GetBrowser() != nullptr && GetBrowser()->GetFirstSelectedId (id);
     m_audition.Request (has, id);
 }
 
 bool RackholdDialog::keyPressed (const juce::KeyPress& key)
 {
     // An open rename owns every key, Escape included (it drops the edit, not the window).
-    if (auto* renaming = m_slotList != nullptr ? m_slotList->GetRenamingCell() : nullptr)
+    if (auto* renaming = m_slots.List() != nullptr ? m_slots.List()->GetRenamingCell() : nullptr)
         return renaming->PassKeyToRename (key);
     return m_slotMenu.HandleKey (key);
 }
 
 void RackholdDialog::FocusSearch (bool browser)
 {
-    if (browser)
-    {
-        if (m_browser != nullptr)
-            m_browser->SetSearchEditing (true);
-        return;
-    }
-    if (m_browser != nullptr)
-        m_browser->SetSearchEditing (false);
-    if (m_editSearch != nullptr)
-        m_editSearch->grabKeyboardFocus();
-    if (m_btnSearchClear != nullptr)
-        m_btnSearchClear->setVisible (false);
+    if (GetBrowser() != nullptr)
+        GetBrowser()->SetSearchEditing (browser);
+    if (! browser)
+        m_searchBar.FocusField();
 }

@@ -8,12 +8,19 @@
 #include "librarian/flows/RackholdJobFlow.h"
 #include "librarian/flows/RackholdSlotPlans.h"
 #include "librarian/flows/RackholdThread.h"
+#include "librarian/panels/RackholdBrowserPane.h"
+#include "librarian/panels/RackholdButtonBar.h"
+#include "librarian/panels/RackholdSearchBar.h"
+#include "librarian/panels/RackholdSlotPane.h"
+#include "librarian/panels/RackholdStatusArea.h"
+#include "librarian/panels/RackholdTabBar.h"
 #include "librarian/rackhold/RackholdAudition.h"
 #include "librarian/rackhold/RackholdBrowserCommands.h"
 #include "librarian/rackhold/RackholdClosing.h"
 #include "librarian/rackhold/RackholdExportFlow.h"
 #include "librarian/rackhold/RackholdImportFlow.h"
 #include "librarian/rackhold/RackholdListing.h"
+#include "librarian/rackhold/RackholdSearch.h"
 #include "librarian/rackhold/RackholdSession.h"
 #include "librarian/rackhold/RackholdSlotEdits.h"
 #include "librarian/rackhold/RackholdSlotMenuFlow.h"
@@ -74,13 +81,15 @@ struct RACKHOLD_DIALOG_SERVICES
 
 /** The librarian: a window-sized panel over the main window that mirrors one kind of
     device content (presets, user cabs, Plenix cabs, NAM models) slot by slot beside the
-    computer browser, and edits the mirrors until SAVE writes them. It owns its widgets, the
-    four tabs' pages (the session) and the flows of librarian/rackhold/ that decide over
-    them: the listing, the edits, the transfers, the imports (with the IR import thread),
-    the export, the auditions, the slot menu and keys, closing and the Browser menu's
-    commands; and the job flow (through it the worker). It draws their changes as their
-    slot view. Built hidden once by the main content; shown with ShowManager, hidden by
-    CloseManager. Message thread. */
+    computer browser, and edits the mirrors until SAVE writes them. It is made of the panels
+    of librarian/panels/ (the slot list, the browser pane, the search bar, the buttons, the
+    tabs and the status area), which build their widgets from the skin and lay them out,
+    and owns the four tabs' pages (the session) and the flows of librarian/rackhold/ that
+    decide over them: the listing, the search, the edits, the transfers, the imports (with
+    the IR import thread), the export, the auditions, the slot menu and keys, closing and
+    the Browser menu's commands; and the job flow (through it the worker). It wires the
+    panels to the flows and is the slot view the flows draw through. Built hidden once by
+    the main content; shown with ShowManager, hidden by CloseManager. Message thread. */
 class RackholdDialog : public juce::Component,
                        public juce::ChangeListener,
                        public juce::Button::Listener,
@@ -127,14 +136,14 @@ public:
     int BuildPresetItems() { return m_listing.BuildPresetItems(); }
     int BuildCabItems() { return m_listing.BuildCabItems(); }
     int BuildNamItems() { return m_listing.BuildNamItems(); }
-    void ApplyCellStyle (int index, int state) override;
-    void UpdateCabBadge (int index);
+    void ApplyCellStyle (int index, int state) override { m_slots.ApplyCellStyle (index, state); }
+    void UpdateCabBadge (int index) { m_slots.UpdateCabBadge (index); }
     bool IsCabSlotEmpty (int slot) { return RackholdCabSlotReadsEmpty (m_context, slot); }
     bool IsNamSlotEmpty (int slot) { return RackholdNamSlotReadsEmpty (m_context, slot); }
     void UpdateSelectionStatus() override;
     /** The NAM metadata pane follows the slot list's single selection (every tick). */
     void UpdateNamMetadataPane();
-    void ShowSearchMatchCount (bool active, int count);
+    void ShowSearchMatchCount (bool active, int count) { m_searchBar.ShowMatchCount (active, count); }
     void GoToSearchMatch (bool forward);
     void ApplySearch (const juce::String& text);
     void ClearSearch();
@@ -245,38 +254,38 @@ public:
     /** The sixteen scratchpads under the audition-target control; nothing without one. */
     void ShowScratchpadMenu (juce::Component* anchor);
     /** The browser pane's hook for each entry it shows: NAM entries get their type icons. */
-    void DecorateBrowserItem (BROWSER_DATA& entry, SLC_ITEM& item);
+    void DecorateBrowserItem (BROWSER_DATA& entry, SLC_ITEM& item) { m_browserPane.Decorate (entry, item); }
 
     // State for callers and tests
     int GetCurrentTab() const { return m_session.tab; }
     RACKHOLD_PAGE& GetPage (int tab) { return m_session.pages[juce::jlimit (0, 3, tab)]; }
     RACKHOLD_PAGE& GetCurrentPage() { return *m_session.page; }
     const juce::String& GetTitleText() const { return m_session.title; }
-    const juce::Array<int>& GetSearchMatches() const { return m_searchMatches; }
+    const juce::Array<int>& GetSearchMatches() const { return m_search.Matches(); }
     int GetPedlBankSize() const { return m_pedlBankSize; }
     bool HasPendingColour() const { return m_skin.hasPendingColour; }
     const juce::Drawable* GetPendingMark() const { return m_skin.pendingMark.get(); }
     const juce::Drawable* GetSavedMark() const { return m_skin.savedMark.get(); }
-    VexlScrollableListCtrl* GetSlotList() const { return m_slotList.get(); }
-    Vort3BrowserList* GetBrowser() const { return m_browser.get(); }
-    VEXLPaintedButton* GetTabButton (int tab) const;
-    VEXLPaintedButton* GetSaveButton() const { return m_btnSave.get(); }
-    VEXLPaintedButton* GetCancelButton() const { return m_btnCancel.get(); }
-    VEXLPaintedButton* GetPedlBankButton() const { return m_btnPedlBank.get(); }
-    VEXLPaintedButton* GetAutoAuditionButton() const { return m_btnAutoAudition.get(); }
-    RectTextButton* GetHelpButton() const { return m_btnHelp.get(); }
-    RectTextButton* GetRefreshButton() const { return m_btnRefresh.get(); }
-    RectTextButton* GetBrowserMenuButton() const { return m_btnBrowserMenu.get(); }
-    VortaneReadout* GetSearchField() const { return m_editSearch.get(); }
-    VEXLLabelComponent* GetSearchStatusLabel() const { return m_labelSearchStatus.get(); }
-    VEXLLabelComponent* GetStatusBarLabel() const { return m_labelStatusBar.get(); }
-    SLCStatusLine* GetStatusLine() const { return m_statusLine.get(); }
-    juce::ComboBox* GetJumpToDropDown() const { return m_dropdownJumpTo.get(); }
-    juce::Button* GetSearchNextButton() const { return m_btnSearchNext.get(); }
-    juce::Button* GetSearchPreviousButton() const { return m_btnSearchPrevious.get(); }
-    NamMetadataInfo* GetNamMetadataPane() const { return m_namMetadata.get(); }
-    VEXLWindowSplitter* GetSplitter() const { return m_splitter.get(); }
-    VEXLProgressBar* GetProgressBar() const { return m_progressBar.get(); }
+    VexlScrollableListCtrl* GetSlotList() const { return m_slots.List(); }
+    Vort3BrowserList* GetBrowser() const { return m_browserPane.Browser(); }
+    VEXLPaintedButton* GetTabButton (int tab) const { return m_tabBar.Get (tab); }
+    VEXLPaintedButton* GetSaveButton() const { return m_buttons.Save(); }
+    VEXLPaintedButton* GetCancelButton() const { return m_buttons.Cancel(); }
+    VEXLPaintedButton* GetPedlBankButton() const { return m_buttons.PedlBank(); }
+    VEXLPaintedButton* GetAutoAuditionButton() const { return m_buttons.AutoAudition(); }
+    RectTextButton* GetHelpButton() const { return m_buttons.Help(); }
+    RectTextButton* GetRefreshButton() const { return m_buttons.Refresh(); }
+    RectTextButton* GetBrowserMenuButton() const { return m_buttons.BrowserMenu(); }
+    VortaneReadout* GetSearchField() const { return m_searchBar.Field(); }
+    VEXLLabelComponent* GetSearchStatusLabel() const { return m_searchBar.Status(); }
+    VEXLLabelComponent* GetStatusBarLabel() const { return m_status.StatusLabel(); }
+    SLCStatusLine* GetStatusLine() const { return m_status.StatusLine(); }
+    juce::ComboBox* GetJumpToDropDown() const { return m_searchBar.JumpTo(); }
+    juce::Button* GetSearchNextButton() const { return m_searchBar.NextButton(); }
+    juce::Button* GetSearchPreviousButton() const { return m_searchBar.PreviousButton(); }
+    NamMetadataInfo* GetNamMetadataPane() const { return m_status.NamPane(); }
+    VEXLWindowSplitter* GetSplitter() const { return m_browserPane.Splitter(); }
+    VEXLProgressBar* GetProgressBar() const { return m_status.ProgressBar(); }
     juce::Rectangle<int> GetListBounds() const { return m_listBounds; }
     ManagePopupLookAndFeel* GetPopupLookAndFeel() const { return m_popupLookAndFeel.get(); }
     bool HasThread() const { return m_jobs.HasJob(); }
@@ -303,7 +312,7 @@ protected:
     /** The worker of a job; the live model's subclass gives its own. */
     virtual std::unique_ptr<RackholdThread> CreateThread (const DEVICE_INFO& info);
     /** The save: every marked slot that has its content goes to the worker (job 1, 2 or 3). */
-    virtual void WriteMarkedSlots() { if (m_slotList != nullptr) m_transfers.WriteMarkedSlots(); }
+    virtual void WriteMarkedSlots() { if (m_slots.List() != nullptr) m_transfers.WriteMarkedSlots(); }
     /** Makes the worker when there is none, hands it the items, sets the transfer mode and
         follows it on the timer; false while another job runs. */
     bool StartJob (int job, const std::function<void (RackholdThread&)>& addItems);
@@ -311,48 +320,37 @@ protected:
 
 private:
     void InitializeSkinComponents();
-    void ReadSectionAttributes (const juce::XmlElement& section);
-    void CreateSlotList();
-    void CreateBrowser();
-    void ReadWidget (const juce::XmlElement& e);
     void MakeEmptySlotData();
     void UpdateTabButtons();
-    void LayoutTabs();
     void UpdateAuditionControls();
-    void LayoutPanes();
     void LayoutNamPanel();
-    void ToggleBrowserPane();
     void FinishClose (bool portsOpen);
-    void StoreSplitterPosition();
     void ResetPages();
     juce::String Text (int id, const char* fallback) const { return RackholdText (m_context, id, fallback); }
     void ShowWarning (int id, const char* fallback) { ShowRackholdWarning (m_context, Text (id, fallback)); }
     bool IsCabTab() const { return IsRackholdCabTab (m_session.tab); }
-    juce::String CellName (int index) const { return RackholdCellName (m_context, index); }
-    void UpdateNamCellSubItems (int index);
-    void SetNameColourFor (int index);
     Era3GlobalConfiguration* Era3Settings() const;
     void FollowIrImport();
     void OnIrImportStarted();
-    /** The progress bar of a job or an IR import. */
-    void ShowProgress (bool on, double progress, const juce::String& text);
     /** F3: the search field takes the keys, or the browser's search. */
     void FocusSearch (bool browser);
     /** The folder-scan dialog closed: the browser takes what it kept. */
     void OnChooserClosed();
+    /** What the slot list told: an activation, a rename, a drop, a menu. */
+    void OnSlotListChange (VexlScrollableListCtrl& list);
 
-    // The slot view
-    const SLC_ITEM* ItemAt (int slot) const override { return m_slotList != nullptr ? m_slotList->GetItemAt (slot) : nullptr; }
-    bool HasCell (int slot) const override;
-    bool IsCellQueryable (int slot) const override;
-    bool IsCellRenameEnabled (int slot) const override;
-    juce::Array<int> SelectedSlots() const override;
-    int SelectedCount() const override { return m_slotList != nullptr ? m_slotList->GetSelectedCount() : 0; }
-    void ShowSlot (int index, const juce::String& name, bool colourFlag, int colour, int state) override;
-    void SelectSlot (int slot, bool notify) override;
-    void DeselectAll() override;
+    // The slot view: the slot pane's
+    const SLC_ITEM* ItemAt (int slot) const override { return m_slots.ItemAt (slot); }
+    bool HasCell (int slot) const override { return m_slots.HasCell (slot); }
+    bool IsCellQueryable (int slot) const override { return m_slots.IsCellQueryable (slot); }
+    bool IsCellRenameEnabled (int slot) const override { return m_slots.IsCellRenameEnabled (slot); }
+    juce::Array<int> SelectedSlots() const override { return m_slots.SelectedSlots(); }
+    int SelectedCount() const override { return m_slots.SelectedCount(); }
+    void ShowSlot (int index, const juce::String& name, bool colourFlag, int colour, int state) override { m_slots.ShowSlot (index, name, colourFlag, colour, state); }
+    void SelectSlot (int slot, bool notify) override { m_slots.SelectSlot (slot, notify); }
+    void DeselectAll() override { m_slots.DeselectAll(); }
     bool IsShown() const override { return isVisible(); }
-    void FocusSlotList() override;
+    void FocusSlotList() override { m_slots.Focus(); }
 
     RACKHOLD_DIALOG_SERVICES m_services;
     juce::Component::SafePointer<BrowserChooserDlg> m_chooser;
@@ -362,17 +360,16 @@ private:
     RACKHOLD_SESSION m_session;
     RACKHOLD_FLOW_CONTEXT m_context;
     bool m_firstShowDone = false;
-    double m_splitterProportion = -1.0;
-    juce::Array<int> m_searchMatches;
     int m_pedlBankSize = 0;
+    /** Which list the status line describes: 0 the slot list, 1 the browser. */
     int m_statusSource = 0;
-    juce::String m_shownNamMetadata;
     std::unique_ptr<ManagePopupLookAndFeel> m_popupLookAndFeel;
     /** After the pages and the device role it uses: its destructor joins the worker. */
     RackholdJobFlow m_jobs;
     RACKHOLD_POPUP_COLOURS m_popupColours;
     RACKHOLD_SKIN m_skin;
     RackholdListing m_listing;
+    RackholdSearch m_search;
     RackholdSlotEdits m_edits;
     RackholdTransfers m_transfers;
     RackholdExportFlow m_export;
@@ -383,38 +380,13 @@ private:
     RackholdClosing m_closing;
     RackholdBrowserCommands m_browserCommands;
 
-    // Skin values of the widgets (defaults before the skin is read)
-    int m_namPanelHeight = 0, m_statusBarOffsetY = 0;
-    juce::Rectangle<int> m_statusBounds;
-    juce::String m_placeholders[3];
-    juce::Colour m_placeholderColour { 0xff999999 };
-    bool m_hideClearWhenEmpty = true;
-
-    // Widgets
-    std::unique_ptr<VexlScrollableListCtrl> m_slotList;
-    std::unique_ptr<Vort3BrowserList> m_browser;
-    std::unique_ptr<VortaneReadout> m_editSearch;
-    std::unique_ptr<VEXLDrawableButton> m_btnSearchClear;
-    std::unique_ptr<juce::ArrowButton> m_btnSearchPrevious, m_btnSearchNext;
-    std::unique_ptr<VEXLLabelComponent> m_labelSearchStatus, m_labelStatusBar, m_labelSearchIcon, m_labelTabCover;
-    std::unique_ptr<SLCStatusLine> m_statusLine;
-    std::unique_ptr<juce::ComboBox> m_dropdownJumpTo;
-    std::unique_ptr<RectTextButton> m_btnRefresh, m_btnCloseSmallX, m_btnBrowserPanel, m_btnBrowserMenu, m_btnHelp;
-    std::unique_ptr<VEXLPaintedButton> m_btnSave, m_btnCancel, m_btnAutoAudition, m_btnPedlBank;
-    std::unique_ptr<VEXLPaintedButton> m_tabs[4];
-    std::unique_ptr<VEXLWindowSplitter> m_splitter;
-    std::unique_ptr<NamMetadataInfo> m_namMetadata;
-    std::unique_ptr<VEXLProgressBar> m_progressBar;
-    juce::Rectangle<float> m_searchFrame;
-    juce::Colour m_searchFrameFill, m_searchFrameStroke;
-    float m_searchFrameRadius = 0.0f;
-    struct CIRCLE
-    {
-        bool valid = false;
-        juce::Rectangle<float> bounds;
-        float radius = 0.0f;
-        juce::Colour fill;
-    } m_slotSave, m_slotCancel;
+    // The panels; their widgets are the window's own children, in the skin's order.
+    RackholdSlotPane m_slots;
+    RackholdBrowserPane m_browserPane;
+    RackholdSearchBar m_searchBar;
+    RackholdButtonBar m_buttons;
+    RackholdTabBar m_tabBar;
+    RackholdStatusArea m_status;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (RackholdDialog)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RackholdDialog)
