@@ -204,7 +204,7 @@ void RackholdDialog::RequestRefresh (bool currentTab, bool library, bool nam)
     if (currentTab)
     {
         SetControlsEnabled (false);
-        m_listener->OnRackholdContentChanged (m_session.tab == TAB_NAM ? 4 : juce::jlimit (0, 2, m_session.tab));
+        m_listener->OnRackholdContentChanged (RackholdContentKind (m_session.tab));
     }
     if (library)
         m_listener->OnRackholdContentChanged (3);
@@ -324,8 +324,7 @@ void RackholdDialog::changeListenerCallback (juce::ChangeBroadcaster* source)
     }
     else if (button == m_buttons.AutoAudition())
     {
-        const bool allowed = m_session.tab != TAB_NAM || m_services.device->CanInstallNamModels();
-        const bool on = allowed && ! button->getToggleState();
+        const bool on = RackholdCanAudition (m_context) && ! button->getToggleState();
         button->setToggleState (on, juce::dontSendNotification);
         if (GetBrowser() != nullptr)
             GetBrowser()->SetAutoAudition (on);

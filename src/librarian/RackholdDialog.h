@@ -327,7 +327,6 @@ private:
     void FinishClose (bool portsOpen);
     void ResetPages();
     juce::String Text (int id, const char* fallback) const { return RackholdText (m_context, id, fallback); }
-    void ShowWarning (int id, const char* fallback) { ShowRackholdWarning (m_context, Text (id, fallback)); }
     bool IsCabTab() const { return IsRackholdCabTab (m_session.tab); }
     Era3GlobalConfiguration* Era3Settings() const;
     void FollowIrImport();

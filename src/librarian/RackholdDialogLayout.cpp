@@ -41,10 +41,10 @@ void RackholdDialog::UpdateTabButtons()
 
 void RackholdDialog::UpdateAuditionControls()
 {
-    const bool nam = m_session.tab == TAB_NAM;
-    m_buttons.ShowAuditionControls (! nam || m_services.device->CanInstallNamModels());
+    const bool canAudition = RackholdCanAudition (m_context);
+    m_buttons.ShowAuditionControls (canAudition);
     if (GetBrowser() != nullptr)
-        GetBrowser()->SetNamAuditionAllowed (nam && m_services.device->CanInstallNamModels());
+        GetBrowser()->SetNamAuditionAllowed (m_session.tab == TAB_NAM && canAudition);
 }
 
 void RackholdDialog::LayoutNamPanel()

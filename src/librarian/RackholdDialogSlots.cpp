@@ -83,12 +83,8 @@ void RackholdDialog::JumpToSlot (int index)
 
 void RackholdDialog::LoadSelectedPreset()
 {
-    if (m_session.tab != TAB_PRESETS || m_slots.SelectedCount() != 1)
-        return;
-    const int slot = SelectedSlots().getFirst();
-    int flags = 0;
-    m_session.page->slots.GetSlotFlags (slot, flags);
-    if ((flags & DEVICE_SLOT::DATA_CHANGED) != 0)
+    const int slot = m_edits.PresetToLoad();
+    if (slot < 0)
         return;
     m_services.device->ChangePreset (slot);
     m_slots.List()->SelectCellById (slot, true, true);
@@ -98,15 +94,8 @@ void RackholdDialog::LoadSelectedPreset()
 
 bool RackholdDialog::StartRename()
 {
-    if (m_slots.SelectedCount() != 1)
-        return false;
-    const int slot = SelectedSlots().getFirst();
-    if ((IsCabTab() && IsCabSlotEmpty (slot)) || (m_session.tab == TAB_NAM && IsNamSlotEmpty (slot)))
-    {
-        ShowWarning (66, "Unable to rename User Cab.\nThe cabinet data is either EMPTY or has been marked for deletion.");
-        return false;
-    }
-    auto* cell = m_slots.List()->GetCell (slot);
+    const int slot = m_edits.SlotToRename();
+    auto* cell = slot >= 0 ? m_slots.List()->GetCell (slot) : nullptr;
     return cell != nullptr && cell->StartRename();
 }
 

@@ -54,3 +54,13 @@ double* RackholdSplitterSetting (GlobalConfiguration* settings, int tab)
         default: return nullptr;
     }
 }
+
+bool RackholdCanAudition (const RACKHOLD_FLOW_CONTEXT& context)
+{
+    return context.session.tab != RACKHOLD_TAB_NAM || context.device.CanInstallNamModels();
+}
+
+int RackholdContentKind (int tab)
+{
+    return tab == RACKHOLD_TAB_NAM ? 4 : juce::jlimit (0, 2, tab);
+}

@@ -115,6 +115,12 @@ juce::String RackholdCellName (const RACKHOLD_FLOW_CONTEXT& context, int slot);
 bool RackholdCabSlotReadsEmpty (const RACKHOLD_FLOW_CONTEXT& context, int slot);
 /** Whether the slot reads empty, on the NAM tab; false on the others. */
 bool RackholdNamSlotReadsEmpty (const RACKHOLD_FLOW_CONTEXT& context, int slot);
+/** Whether the tab's browser entries can be auditioned: on the NAM tab only where the
+    device installs models. */
+bool RackholdCanAudition (const RACKHOLD_FLOW_CONTEXT& context);
+/** The content a tab shows, as the window's listener counts it (0 presets, 1 user cabs,
+    2 Plenix cabs, 4 NAM models). */
+int RackholdContentKind (int tab);
 /** The setting that keeps where a tab's browser pane ends; null without settings or for no tab. */
 double* RackholdSplitterSetting (GlobalConfiguration* settings, int tab);
 /** The device's record of a NAM slot, as the mirror reads it. */

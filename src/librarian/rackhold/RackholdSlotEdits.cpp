@@ -287,3 +287,27 @@ void RackholdSlotEdits::ConfirmSave()
             self->m_writeMarkedSlots();
         });
 }
+
+int RackholdSlotEdits::PresetToLoad() const
+{
+    if (m_context.session.tab != RACKHOLD_TAB_PRESETS || m_context.view.SelectedCount() != 1)
+        return -1;
+    const int slot = m_context.view.SelectedSlots().getFirst();
+    int flags = 0;
+    m_context.session.page->slots.GetSlotFlags (slot, flags);
+    return (flags & DEVICE_SLOT::DATA_CHANGED) != 0 ? -1 : slot;
+}
+
+int RackholdSlotEdits::SlotToRename() const
+{
+    if (m_context.view.SelectedCount() != 1)
+        return -1;
+    const int slot = m_context.view.SelectedSlots().getFirst();
+    if (RackholdCabSlotReadsEmpty (m_context, slot) || RackholdNamSlotReadsEmpty (m_context, slot))
+    {
+        ShowRackholdWarning (m_context, RackholdText (m_context, 66, "Unable to rename User Cab.\nThe cabinet data is either EMPTY "
+                                                                     "or has been marked for deletion."));
+        return -1;
+    }
+    return slot;
+}

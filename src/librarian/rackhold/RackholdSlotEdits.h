@@ -41,6 +41,13 @@ public:
     /** "Nothing to save", or the save after its question (unless the user turned it off). */
     void ConfirmSave();
 
+    /** The preset an activation loads: the one selected on the presets tab, unless its
+        mirror holds changed data; -1 for none. */
+    int PresetToLoad() const;
+    /** The one selected slot, to be renamed; -1 for none, and for an emptied cab or NAM
+        slot, which is refused with a warning. */
+    int SlotToRename() const;
+
 private:
     RACKHOLD_FLOW_CONTEXT m_context;
     std::function<void()> m_writeMarkedSlots;
