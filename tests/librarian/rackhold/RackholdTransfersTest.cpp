@@ -157,3 +157,29 @@ TEST (RackholdSlotMenuFlow, ItemsAreOfferedByTheSelectionAndTheTab)
         EXPECT_EQ (menu.IsItemEnabled (c.id), c.enabled) << c.what;
     }
 }
+
+// What an activation loads and where a rename may start: one selected slot, a preset
+// without changed data, a cab slot that is not emptied (refused with a warning).
+TEST (RackholdSlotEdits, ALoadOrARenameStartsOnlyOnOneSlotThatTakesIt)
+{
+    Rig presets (RACKHOLD_TAB_PRESETS, 4);
+    EXPECT_EQ (presets.edits.PresetToLoad(), -1);
+    presets.view.selected = { 2 };
+    EXPECT_EQ (presets.edits.PresetToLoad(), 2);
+    EXPECT_EQ (presets.edits.SlotToRename(), 2);
+    presets.view.selected = { 1, 2 };
+    EXPECT_EQ (presets.edits.PresetToLoad(), -1);
+    EXPECT_EQ (presets.edits.SlotToRename(), -1);
+    presets.view.selected = { 2 };
+    presets.session.page->slots.SetSlotData (2, juce::MemoryBlock (8, true), true);
+    EXPECT_EQ (presets.edits.PresetToLoad(), -1) << "a changed preset is not loaded over";
+
+    Rig cabs (RACKHOLD_TAB_CABS, 4);
+    cabs.view.selected = { 1 };
+    EXPECT_EQ (cabs.edits.PresetToLoad(), -1);
+    EXPECT_EQ (cabs.edits.SlotToRename(), 1);
+    EXPECT_TRUE (cabs.dialogs.GetShown().empty());
+    cabs.view.items[1].name = RackholdEmptyName();
+    EXPECT_EQ (cabs.edits.SlotToRename(), -1);
+    EXPECT_TRUE (cabs.dialogs.LastText().contains ("Unable to rename")) << cabs.dialogs.LastText();
+}
