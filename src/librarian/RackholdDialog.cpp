@@ -10,7 +10,6 @@
 #include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
-#include "widgets/VortaneReadout.h"
 
 const juce::String RackholdDialog::kEmptyName { "<EMPTY>" };
 

@@ -345,7 +345,10 @@ private:
     bool IsCellRenameEnabled (int slot) const override { return m_slots.IsCellRenameEnabled (slot); }
     juce::Array<int> SelectedSlots() const override { return m_slots.SelectedSlots(); }
     int SelectedCount() const override { return m_slots.SelectedCount(); }
-    void ShowSlot (int index, const juce::String& name, bool colourFlag, int colour, int state) override { m_slots.ShowSlot (index, name, colourFlag, colour, state); }
+    void ShowSlot (int index, const juce::String& name, bool colourFlag, int colour, int state) override
+    {
+        m_slots.ShowSlot (index, name, colourFlag, colour, state);
+    }
     void SelectSlot (int slot, bool notify) override { m_slots.SelectSlot (slot, notify); }
     void DeselectAll() override { m_slots.DeselectAll(); }
     bool IsShown() const override { return isVisible(); }
