@@ -1,12 +1,9 @@
 #include "exchange/Sharewell.h"
 
 #include "core/Dialogs.h"
-#include "core/OutsideFileName.h"
 #include "device/family/DeviceRecords.h"
-#include "core/SafeFileWrite.h"
 #include "exchange/SharewellDetailsComponent.h"
 #include "exchange/flows/SharewellChoices.h"
-#include "exchange/flows/SharewellPaging.h"
 #include "exchange/SharewellTableListBox.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "skin/SkinManager.h"
@@ -45,18 +42,8 @@ SharewellTableListBox* Sharewell::GetTable (int kind) const
 
 void Sharewell::ResetSearch (bool reset)
 {
-    if (! reset)
-        return;
-    m_flow.Reset();
-    m_sortIdentifier = {};
-    m_sortForwards = false;
-    m_searched = false;
-    m_openingSearchAsked = false;
-    m_currentTab = 0;
-    m_fieldId = m_setupId = 1;
-    m_product = 0;
-    m_lastFilterText = {};
-    m_skipNextAutoAudition = false;
+    if (reset)
+        m_browse.Reset();
 }
 
 void Sharewell::ShowContent (bool show)
@@ -68,25 +55,12 @@ void Sharewell::ShowContent (bool show)
 
 void Sharewell::ShowDialog (const DEVICE_INFO& info, const DEVICE_CAPS& caps)
 {
-    if (m_product == 0)
-        m_product = info.model != 0 ? info.model : 16;
-    const bool products = ! m_products.isEmpty();
-    SetVisibleIfPresent ("searchProductsBackground", products && m_currentTab == 0);
-    SetVisibleIfPresent ("labelSearchProducts", products && m_currentTab == 0);
-    ShowLabelText ("labelSearchProducts", SharewellModelName (m_product), false);
-    if (! m_searched && ! m_openingSearchAsked)
-    {
-        m_openingSearchAsked = true;
-        Search (1, SHAREWELL_CABS, true);
-        Search (1, SHAREWELL_PRESETS, true);
-        AfterPendingRequests ([this] {
-            for (auto* table : { m_tablePresets.get(), m_tableCabs.get() })
-                if (table != nullptr)
-                    table->selectRow (0);
-            ShowSelectedDetails();
-            UpdateItemIndexText();
-        });
-    }
+    m_browse.Open (info.model);
+    const bool products = ! m_products.isEmpty() && GetCurrentTab() == 0;
+    SetVisibleIfPresent ("searchProductsBackground", products);
+    SetVisibleIfPresent ("labelSearchProducts", products);
+    ShowLabelText ("labelSearchProducts", SharewellModelName (m_browse.GetProduct()), false);
+    m_browse.SearchAtOpening();
     if (m_details != nullptr)
         m_details->SetScratchpadCount (caps.words[3]);
     ShowContent (true);
@@ -100,61 +74,6 @@ void Sharewell::CloseDialog()
 }
 
 // Requests ---------------------------------------------------------------------------------
-
-void Sharewell::AfterPendingRequests (std::function<void()> step)
-{
-    m_requester.Then (std::move (step));
-}
-
-void Sharewell::Search (int pageNumber, int kind, bool selectFirstRow)
-{
-    if (pageNumber < 0)
-        return;
-    const int index = Index (kind);
-    SHAREWELL_QUERY query;
-    query.terms = m_editSearch != nullptr ? m_editSearch->getText() : juce::String();
-    query.fieldId = m_fieldId;
-    query.setupId = m_setupId;
-    query.productCode = GetProductCode ((juce::uint8) m_product, index == 1);
-    query.sortChosen = m_sortIdentifier.isNotEmpty();
-    if (query.sortChosen)
-    {
-        auto& state = m_flow.GetSearch (index);
-        state.sortBy = m_sortIdentifier;
-        state.isSortedForwards = m_sortForwards;
-    }
-    const int countKind = kind == SHAREWELL_PRESETS || kind == SHAREWELL_CABS ? kind : KindOfTab (m_currentTab);
-    m_flow.Search (index, pageNumber, query, m_editFilter != nullptr ? m_editFilter->getText() : juce::String(),
-                   [this, countKind, selectFirstRow] (const SHAREWELL_SEARCH_OUTCOME& outcome) {
-                       ApplySearchOutcome (outcome, countKind, selectFirstRow);
-                   });
-}
-
-void Sharewell::ApplySearchOutcome (const SHAREWELL_SEARCH_OUTCOME& outcome, int countKind, bool selectFirstRow)
-{
-    const int kind = outcome.index == 1 ? SHAREWELL_CABS : SHAREWELL_PRESETS;
-    if (! outcome.read && outcome.index == m_currentTab)
-        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Sharewell", outcome.failure);
-    UpdateTable (kind, selectFirstRow);
-    UpdateTabCount (countKind);
-    const int current = m_currentTab;
-    if (m_pagination != nullptr)
-    {
-        const auto& state = m_flow.GetSearch (current);
-        const int total = m_flow.GetTotal (current);
-        m_pagination->SetItemCount (total, state.itemsPerPage == kSharewellAllItems ? total : state.itemsPerPage);
-    }
-    // Row 0 may have been selected before the answer: the table then tells nobody, and the
-    // pane would keep showing the result that was replaced.
-    if (outcome.index == m_currentTab)
-        ShowSelectedDetails();
-    m_searched = true;
-}
-
-bool Sharewell::ParseSearchReply (const juce::String& replyText, int kind)
-{
-    return m_flow.TakeReply (replyText, Index (kind));
-}
 
 void Sharewell::UpdateTable (int kind, bool selectFirstRow)
 {
@@ -170,67 +89,74 @@ void Sharewell::UpdateTabCount (int kind)
         label->setText ("(" + juce::String (m_flow.GetTotal (Index (kind))) + ")", juce::dontSendNotification);
 }
 
-int Sharewell::SelectedRow() const
+void Sharewell::ShowPageCount()
+{
+    if (m_pagination == nullptr)
+        return;
+    const int total = m_flow.GetTotal (GetCurrentTab());
+    const int perPage = m_flow.GetSearch (GetCurrentTab()).itemsPerPage;
+    m_pagination->SetItemCount (total, perPage == kSharewellAllItems ? total : perPage);
+}
+
+int Sharewell::GetSelectedRow() const
 {
     return m_currentTable != nullptr ? m_currentTable->getSelectedRow() : -1;
 }
 
-void Sharewell::DownloadPreset (DownloadDone done)
+int Sharewell::GetShownResults() const
 {
-    Download (SHAREWELL_PRESETS, std::move (done));
+    return m_currentTable != nullptr ? m_currentTable->GetResultCount() : 0;
 }
 
-void Sharewell::DownloadCab (DownloadDone done)
+void Sharewell::SelectRow (int row)
 {
-    Download (SHAREWELL_CABS, std::move (done));
+    if (m_currentTable != nullptr)
+        m_currentTable->selectRow (row);
 }
 
-void Sharewell::Download (int kind, DownloadDone done)
+void Sharewell::SelectFirstRows()
 {
-    const int row = SelectedRow();
-    const auto& list = m_flow.GetResults (Index (kind));
-    const auto fileName = row >= 0 && row < (int) list.size() ? list[(size_t) row].filename : juce::String();
-    if (m_currentTable == nullptr)
-    {
-        done (false, {}, {});
-        return;
-    }
-    m_flow.Download (kind, fileName, [this, kind, done = std::move (done)] (const SHAREWELL_DOWNLOAD& download) {
-        if (! download.ok)
-        {
-            if (download.sent)
-                Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Sharewell", download.failure);
-            done (false, {}, {});
-            return;
-        }
-        CountDownload (kind);
-        if (m_details != nullptr && m_details->IsAutoAudition())
-            m_skipNextAutoAudition = true;
-        Search (0, KindOfTab (m_currentTab), false);
-        done (true, download.data, download.fileName);
-    });
+    for (auto* table : { m_tablePresets.get(), m_tableCabs.get() })
+        if (table != nullptr)
+            table->selectRow (0);
 }
 
-void Sharewell::CountDownload (int kind)
+void Sharewell::ScrollTableToTop()
 {
-    const int row = SelectedRow();
-    const auto& list = m_flow.GetResults (Index (kind));
-    m_flow.CountDownload (kind, row >= 0 && row < (int) list.size() ? list[(size_t) row].id : -1);
+    if (m_currentTable != nullptr)
+        m_currentTable->getViewport()->setViewPosition (0, 0);
+}
+
+int Sharewell::GetPage() const
+{
+    return m_pagination != nullptr ? m_pagination->GetCurrentPage() : 1;
+}
+
+void Sharewell::SetPage (int page)
+{
+    if (m_pagination != nullptr)
+        m_pagination->SetCurrentPage (page);
+}
+
+bool Sharewell::IsAutoAudition() const
+{
+    return m_details != nullptr && m_details->IsAutoAudition();
+}
+
+int Sharewell::GetAuditionTarget() const
+{
+    return m_details != nullptr ? m_details->GetAuditionTarget() : 0;
+}
+
+void Sharewell::SendToDevice (bool cab, const juce::MemoryBlock& data, bool audition, int scratchpad)
+{
+    if (cab)
+        SendCabToDevice (data, audition, (juce::uint16) scratchpad);
+    else
+        SendPresetToDevice (data, audition);
 }
 
 // Searching and editing --------------------------------------------------------------------
-
-void Sharewell::SearchAll()
-{
-    const int other = m_currentTab == 0 ? SHAREWELL_CABS : SHAREWELL_PRESETS;
-    Search (1, other, true);
-    Search (1, KindOfTab (m_currentTab), true);
-    AfterPendingRequests ([this] {
-        if (m_pagination != nullptr)
-            m_pagination->SetCurrentPage (1);
-        UpdateItemIndexText();
-    });
-}
 
 void Sharewell::BeginEditing (juce::TextEditor* editor, const juce::String& labelName, const juce::String& clearName)
 {
@@ -251,15 +177,6 @@ void Sharewell::EditSearchTerms()
 void Sharewell::EditFilterText()
 {
     BeginEditing (m_editFilter.get(), "labelFilterText", "labelClearFilterText");
-}
-
-void Sharewell::SearchCurrentTabFromPageOne()
-{
-    Search (1, KindOfTab (m_currentTab), true);
-    AfterPendingRequests ([this] {
-        if (m_pagination != nullptr)
-            m_pagination->SetCurrentPage (1);
-    });
 }
 
 void Sharewell::FinishEditing (juce::TextEditor& editor)
@@ -292,10 +209,8 @@ void Sharewell::textEditorFocusLost (juce::TextEditor& editor)
 {
     if (editor.isVisible())
         FinishEditing (editor);
-    if (&editor != m_editFilter.get() || editor.getText() == m_lastFilterText)
-        return;
-    m_lastFilterText = editor.getText();
-    SearchCurrentTabFromPageOne();
+    if (&editor == m_editFilter.get())
+        m_browse.FilterCommitted (editor.getText());
 }
 
 void Sharewell::ClearSearchTerms()
@@ -310,8 +225,7 @@ void Sharewell::ClearFilterText()
     if (m_editFilter != nullptr)
         m_editFilter->clear();
     ShowLabelText ("labelFilterText", {}, false);
-    m_lastFilterText = {};
-    SearchCurrentTabFromPageOne();
+    m_browse.FilterCleared();
 }
 
 void Sharewell::ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu,
@@ -324,25 +238,25 @@ void Sharewell::ShowMenuAt (const juce::String& labelName, const juce::PopupMenu
         chosen (id);
 }
 
-void Sharewell::ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, int& chosenId)
+void Sharewell::ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, std::function<void (int)> choose)
 {
     juce::PopupMenu menu;
     for (int i = 0; i < names.size(); ++i)
         menu.addItem (i + 1, names[i]);
-    ShowMenuAt (labelName, menu, [&, labelName, names] (int id) {
-        chosenId = id;
+    ShowMenuAt (labelName, menu, [this, labelName, names, choose] (int id) {
+        choose (id);
         ShowLabelText (labelName, names[id - 1], false);
     });
 }
 
 void Sharewell::ShowFieldMenu()
 {
-    ShowChoiceMenu ("labelSearchFields", SharewellFieldNames(), m_fieldId);
+    ShowChoiceMenu ("labelSearchFields", SharewellFieldNames(), [this] (int id) { m_browse.ChooseField (id); });
 }
 
 void Sharewell::ShowSetupMenu()
 {
-    ShowChoiceMenu ("labelSearchSetups", SharewellSetupNames(), m_setupId);
+    ShowChoiceMenu ("labelSearchSetups", SharewellSetupNames(), [this] (int id) { m_browse.ChooseSetup (id); });
 }
 
 void Sharewell::ShowProductMenu()
@@ -355,19 +269,14 @@ void Sharewell::ShowProductMenu()
     if (menu.getNumItems() == 0)
         return;
     ShowMenuAt ("labelSearchProducts", menu, [this] (int id) {
-        m_product = id == 256 ? 0 : id;
-        ShowLabelText ("labelSearchProducts", SharewellModelName (m_product), false);
+        m_browse.ChooseProduct (id == 256 ? 0 : id);
+        ShowLabelText ("labelSearchProducts", SharewellModelName (m_browse.GetProduct()), false);
     });
 }
 
 void Sharewell::ShowHelp()
 {
-    Message ("Determining Your Setup", SharewellSetupHelpText());
-}
-
-void Sharewell::Message (const juce::String& title, const juce::String& text)
-{
-    Dialogs::Get().ShowMessage (Dialogs::Icon::Info, title, text);
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Determining Your Setup", SharewellSetupHelpText());
 }
 
 // Tabs, splitter, selection ----------------------------------------------------------------
@@ -375,12 +284,12 @@ void Sharewell::Message (const juce::String& title, const juce::String& text)
 void Sharewell::SwitchTab (int tab)
 {
     auto* front = FindWidget (tab == 0 ? "tabPreset" : "tabCab");
-    const bool change = front != nullptr ? ! front->isVisible() : tab != m_currentTab;
+    const bool change = front != nullptr ? ! front->isVisible() : tab != GetCurrentTab();
     if (change)
     {
-        m_currentTab = tab == 1 ? 1 : 0;
+        m_browse.SetTab (tab);
         RestoreTabState();
-        const bool presets = m_currentTab == 0;
+        const bool presets = GetCurrentTab() == 0;
         SetVisibleIfPresent ("tabPreset", presets);
         SetVisibleIfPresent ("tabCabBack", presets);
         SetVisibleIfPresent ("tabPresetBack", ! presets);
@@ -401,27 +310,23 @@ void Sharewell::SwitchTab (int tab)
 
 void Sharewell::RestoreTabState()
 {
-    const auto& state = m_flow.GetSearch (m_currentTab);
+    const auto& state = m_flow.GetSearch (GetCurrentTab());
     if (m_editFilter != nullptr)
         m_editFilter->setText (state.filterText, false);
     ShowLabelText ("labelFilterText", state.filterText, false);
     SetResultsPerPageText (state.itemsPerPage);
-    if (m_pagination != nullptr)
-    {
-        const int total = m_flow.GetTotal (m_currentTab);
-        m_pagination->SetItemCount (total, state.itemsPerPage == kSharewellAllItems ? total : state.itemsPerPage);
-        m_pagination->SetCurrentPage (state.pageNumber);
-    }
+    ShowPageCount();
+    SetPage (state.pageNumber);
 }
 
 void Sharewell::ShowSelectedDetails()
 {
     if (m_details == nullptr)
         return;
-    const int row = SelectedRow();
-    const auto& list = m_flow.GetResults (m_currentTab);
+    const int row = GetSelectedRow();
+    const auto& list = m_flow.GetResults (GetCurrentTab());
     if (row >= 0 && row < (int) list.size())
-        m_details->ShowDetails (&list[(size_t) row], m_currentTab);
+        m_details->ShowDetails (&list[(size_t) row], GetCurrentTab());
     else
         m_details->ClearDetails();
 }
@@ -430,10 +335,10 @@ void Sharewell::UpdateItemIndexText()
 {
     if (m_details == nullptr)
         return;
-    const int page = m_pagination != nullptr ? m_pagination->GetCurrentPage() : 1;
-    m_details->SetItemIndexText (SharewellItemIndexText (m_flow.HasFailed (m_currentTab), m_flow.GetTotal (m_currentTab),
-                                                         SelectedRow(), m_flow.GetStoredCount (m_currentTab), page,
-                                                         m_flow.GetSearch (m_currentTab).itemsPerPage));
+    const int tab = GetCurrentTab();
+    m_details->SetItemIndexText (SharewellItemIndexText (m_flow.HasFailed (tab), m_flow.GetTotal (tab), GetSelectedRow(),
+                                                         m_flow.GetStoredCount (tab), GetPage(),
+                                                         m_flow.GetSearch (tab).itemsPerPage));
 }
 
 // Events -----------------------------------------------------------------------------------
@@ -543,211 +448,37 @@ void Sharewell::ShowResultsPerPageMenu()
                 [this] (int id) { ApplyResultsPerPage (id); });
 }
 
-void Sharewell::ApplyResultsPerPage (int itemsPerPage)
-{
-    auto& state = m_flow.GetSearch (m_currentTab);
-    const int page = m_pagination != nullptr ? m_pagination->GetCurrentPage() : 1;
-    const auto kept = SharewellResizePage (SelectedRow(), page, state.itemsPerPage, itemsPerPage);
-    state.itemsPerPage = itemsPerPage;
-    state.pageNumber = kept.page;
-    SetResultsPerPageText (itemsPerPage);
-    if (! m_searched)
-        return;
-    if (m_details != nullptr && m_details->IsAutoAudition())
-        m_skipNextAutoAudition = true;
-    Search (kept.page, KindOfTab (m_currentTab), false);
-    AfterPendingRequests ([this, kept, itemsPerPage] {
-        if (m_currentTable != nullptr && kept.row >= 0)
-        {
-            m_currentTable->selectRow (kept.row);
-            if (itemsPerPage == kSharewellDefaultItemsPerPage)
-                m_currentTable->getViewport()->setViewPosition (0, 0);
-        }
-        ShowSelectedDetails();
-        UpdateItemIndexText();
-        if (m_pagination != nullptr)
-            m_pagination->SetCurrentPage (kept.page);
-    });
-}
-
 void Sharewell::OnPageRequest()
 {
     if (m_pagination == nullptr)
         return;
     int page = 0;
     const int request = m_pagination->GetRequest (page);
-    if (request < 1 || request > 5)
-        return;
-    Search (page, KindOfTab (m_currentTab), true);
-    AfterPendingRequests ([this] { UpdateItemIndexText(); });
-}
-
-void Sharewell::SelectRowOfPage (int page, int row)
-{
-    Search (page, KindOfTab (m_currentTab), true);
-    AfterPendingRequests ([this, page, row] {
-        if (m_pagination != nullptr)
-            m_pagination->SetCurrentPage (page);
-        if (m_currentTable != nullptr && row > 0)
-        {
-            // A short page has fewer rows than a full one.
-            m_currentTable->selectRow (juce::jmin (row, juce::jmax (0, m_currentTable->GetResultCount() - 1)));
-            if (m_flow.GetSearch (m_currentTab).itemsPerPage == kSharewellDefaultItemsPerPage)
-                m_currentTable->getViewport()->setViewPosition (0, 0);
-        }
-        UpdateItemIndexText();
-    });
-}
-
-void Sharewell::SelectPrevious()
-{
-    if (m_currentTable == nullptr)
-        return;
-    auto& state = m_flow.GetSearch (m_currentTab);
-    const auto step = SharewellPreviousStep (SelectedRow(), state.pageNumber, state.itemsPerPage);
-    if (step.kind == SHAREWELL_STEP::ROW)
-        m_currentTable->selectRow (step.row);
-    else if (step.kind == SHAREWELL_STEP::PAGE)
-        SelectRowOfPage (step.page, step.row);
-    else if (SelectedRow() == 0)
-        state.pageNumber = 1;
-}
-
-void Sharewell::SelectNext()
-{
-    if (m_currentTable == nullptr)
-        return;
-    const auto& state = m_flow.GetSearch (m_currentTab);
-    const auto step = SharewellNextStep (SelectedRow(), m_currentTable->GetResultCount(), state.pageNumber,
-                                         state.itemsPerPage, m_flow.GetTotal (m_currentTab));
-    if (step.kind == SHAREWELL_STEP::ROW)
-        m_currentTable->selectRow (step.row);
-    else if (step.kind == SHAREWELL_STEP::PAGE)
-        SelectRowOfPage (step.page, 0);
-}
-
-void Sharewell::AfterSelectionEvent (bool audition)
-{
-    if (audition)
-    {
-        if (m_skipNextAutoAudition)
-            m_skipNextAutoAudition = false;
-        else
-            Audition();
-    }
-    else
-        m_skipNextAutoAudition = false;
+    m_browse.PageRequested (request, page);
 }
 
 void Sharewell::OnTableEvent (int event)
 {
-    const bool autoAudition = m_details != nullptr && m_details->IsAutoAudition();
     if (event == 1 || event == SHAREWELL_TABLE_SELECTION || event == SHAREWELL_TABLE_DOUBLE_CLICK)
-    {
-        ShowSelectedDetails();
-        UpdateItemIndexText();
-        AfterSelectionEvent (event == SHAREWELL_TABLE_DOUBLE_CLICK || autoAudition);
-    }
+        m_browse.RowChosen (event == SHAREWELL_TABLE_DOUBLE_CLICK);
     else if (event == SHAREWELL_TABLE_SORT && m_currentTable != nullptr)
     {
-        m_currentTable->GetSort (m_sortIdentifier, m_sortForwards);
-        Search (1, KindOfTab (m_currentTab), true);
-        AfterPendingRequests ([this] {
-            if (m_pagination != nullptr)
-                m_pagination->SetCurrentPage (1);
-            AfterSelectionEvent (m_details != nullptr && m_details->IsAutoAudition());
-        });
+        juce::String identifier;
+        bool forwards = false;
+        m_currentTable->GetSort (identifier, forwards);
+        m_browse.SortChanged (identifier, forwards);
     }
 }
 
 void Sharewell::OnDetailsAction (int action)
 {
-    juce::Component::SafePointer<Sharewell> self (this);
-    const bool cabs = m_currentTab == 1;
     switch (action)
     {
         case DETAILS_PREVIOUS: SelectPrevious(); break;
         case DETAILS_NEXT: SelectNext(); break;
-        case DETAILS_AUDITION:
-            if (m_skipNextAutoAudition)
-                m_skipNextAutoAudition = false;
-            else
-                Audition();
-            break;
-        case DETAILS_SAVE_TO_DISK:
-        {
-            auto save = [self, cabs] (bool ok, const juce::MemoryBlock& data, const juce::String& fileName) {
-                if (ok && self != nullptr)
-                    cabs ? self->SaveCabToDisk (data, fileName) : self->SavePresetToDisk (data, fileName);
-            };
-            cabs ? DownloadCab (save) : DownloadPreset (save);
-            break;
-        }
-        case DETAILS_SAVE_TO_DEVICE:
-        {
-            auto send = [self, cabs] (bool ok, const juce::MemoryBlock& data, const juce::String&) {
-                if (ok && self != nullptr)
-                    cabs ? self->SendCabToDevice (data, false, 0) : self->SendPresetToDevice (data, false);
-            };
-            cabs ? DownloadCab (send) : DownloadPreset (send);
-            break;
-        }
+        case DETAILS_AUDITION: m_browse.AuditionAsked(); break;
+        case DETAILS_SAVE_TO_DISK: m_browse.SaveSelectedToDisk(); break;
+        case DETAILS_SAVE_TO_DEVICE: m_browse.SendSelectedToDevice(); break;
         default: break;
     }
-}
-
-void Sharewell::Audition()
-{
-    // The device side disables the controls only when it has queued a transfer, and
-    // enables them again when that transfer ends.
-    juce::Component::SafePointer<Sharewell> self (this);
-    if (m_currentTab == 1)
-        DownloadCab ([self] (bool ok, const juce::MemoryBlock& data, const juce::String&) {
-            if (ok && self != nullptr)
-                self->SendCabToDevice (data, true, (juce::uint16) (self->m_details != nullptr ? self->m_details->GetAuditionTarget() : 0));
-        });
-    else
-        DownloadPreset ([self] (bool ok, const juce::MemoryBlock& data, const juce::String&) {
-            if (ok && self != nullptr)
-                self->SendPresetToDevice (data, true);
-        });
-}
-
-void Sharewell::SavePresetToDisk (const juce::MemoryBlock& data, const juce::String& fileName)
-{
-    SaveToDisk ("Save Preset to Disk", data, fileName);
-}
-
-void Sharewell::SaveCabToDisk (const juce::MemoryBlock& data, const juce::String& fileName)
-{
-    SaveToDisk ("Save Cab to Disk", data, fileName);
-}
-
-void Sharewell::SaveToDisk (const juce::String& title, const juce::MemoryBlock& data, const juce::String& fileName)
-{
-    juce::String folder;
-    if (m_settings != nullptr)
-        m_settings->GetMruDirectory (folder);
-    const juce::File start = folder.isNotEmpty() ? juce::File (folder)
-                                                  : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-    const auto name = SharewellSaveName (fileName);
-    const auto proposal = name.isNotEmpty() ? OutsideNameFile (start, name, {}, "Sharewell") : juce::File();
-    juce::Component::SafePointer<Sharewell> self (this);
-    Dialogs::Get().ChooseFile (true, title, proposal != juce::File() ? proposal : start, "*.syx",
-                               [self, data] (juce::File chosen) {
-                                   if (self == nullptr || chosen == juce::File())
-                                       return;
-                                   const auto target = WithSysExExtension (chosen);
-                                   const auto written = ReplaceFileSafely (target, data);
-                                   if (written.failed())
-                                   {
-                                       Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Sharewell",
-                                                                   written.getErrorMessage());
-                                       return;
-                                   }
-                                   if (self->m_settings != nullptr)
-                                       self->m_settings->m_mruDirectory = target.getParentDirectory().getFullPathName();
-                                   Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Sharewell",
-                                                               "Saved as " + target.getFullPathName() + ".");
-                               });
 }

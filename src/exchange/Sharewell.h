@@ -1,6 +1,8 @@
 #pragma once
 
+#include "exchange/flows/SharewellBrowseFlow.h"
 #include "exchange/flows/SharewellRequester.h"
+#include "exchange/flows/SharewellSaveFlow.h"
 #include "exchange/flows/SharewellSearchFlow.h"
 #include "exchange/flows/SharewellWire.h"
 #include "skin/VEXLResizableComponent.h"
@@ -25,15 +27,18 @@ struct DEVICE_INFO;
     choosers, a Presets and a Cabs tab with their result tables, filter, page size,
     pagination, splitter and details pane. Its web requests run on a worker thread; while
     one is out the dialog shows the wait cursor and takes no input, and the answers are
-    applied on the message thread in the order they were asked. It owns its widgets and the
-    search flow (SharewellSearchFlow: the state, results and requests); it lays out, paints
-    and carries out what the flow decided. Abstract: the device side derives from it and
-    sends downloaded files on. Message thread only. */
+    applied on the message thread in the order they were asked. It owns its widgets and its
+    flows: the search flow (the state, results and requests), the browse flow (the choices,
+    what a click or an answer does next) and the save flow; it lays out, paints, routes the
+    widgets' events to the flows and shows what they changed, as their SharewellBrowseView.
+    Abstract: the device side derives from it and sends downloaded files on. Message thread
+    only. */
 class Sharewell : public juce::Component,
                   public juce::Button::Listener,
                   public juce::ChangeListener,
                   public juce::TextEditor::Listener,
-                  public VEXLResizableComponent
+                  public VEXLResizableComponent,
+                  private SharewellBrowseView
 {
 public:
     /** Gets true with the bytes and the result's file name, or false with nothing. */
@@ -59,17 +64,17 @@ public:
 
     /** Searches one kind; pageNumber < 0 does nothing, 0 keeps the kind's page. The answer
         is applied when it arrives, after every earlier one. */
-    void Search (int pageNumber, int kind, bool selectFirstRow);
+    void Search (int pageNumber, int kind, bool selectFirstRow) { m_browse.Search (pageNumber, kind, selectFirstRow); }
     /** False when the text is no reply object of the service (no answer, an error page, not JSON). */
-    bool ParseSearchReply (const juce::String& replyText, int kind);
-    void DownloadPreset (DownloadDone done);
-    void DownloadCab (DownloadDone done);
-    void CountDownload (int kind);
+    bool ParseSearchReply (const juce::String& replyText, int kind) { return m_flow.TakeReply (replyText, Index (kind)); }
+    void DownloadPreset (DownloadDone done) { m_browse.Download (SHAREWELL_PRESETS, std::move (done)); }
+    void DownloadCab (DownloadDone done) { m_browse.Download (SHAREWELL_CABS, std::move (done)); }
+    void CountDownload (int kind) { m_browse.CountDownload (kind); }
     static int GetProductCode (juce::uint8 modelByte, bool cab) { return GetSharewellProductCode (modelByte, cab); }
-    void UpdateTable (int kind, bool selectFirstRow);
-    void UpdateTabCount (int kind);
+    void UpdateTable (int kind, bool selectFirstRow) override;
+    void UpdateTabCount (int kind) override;
 
-    void SearchAll();
+    void SearchAll() { m_browse.SearchAll(); }
     void SwitchTab (int tab);
     void EditSearchTerms();
     void EditFilterText();
@@ -80,29 +85,29 @@ public:
     void ShowProductMenu();
     void ShowHelp();
     void LayoutAroundSplitter();
-    void ShowSelectedDetails();
-    void UpdateItemIndexText();
-    void SetResultsPerPageText (int n);
+    void ShowSelectedDetails() override;
+    void UpdateItemIndexText() override;
+    void SetResultsPerPageText (int n) override;
     /** Runs `step` once every request already asked has been answered. */
-    void AfterPendingRequests (std::function<void()> step);
+    void AfterPendingRequests (std::function<void()> step) { m_requester.Then (std::move (step)); }
 
     // What works on the results once a search has run: page size, paging, Previous and
     // Next, the table's clicks and the details pane's actions.
     void ShowResultsPerPageMenu();
     /** The menu's choice: 15 to 200, or 1 for "All". */
-    void ApplyResultsPerPage (int itemsPerPage);
-    void SelectPrevious();
-    void SelectNext();
+    void ApplyResultsPerPage (int itemsPerPage) { m_browse.ApplyResultsPerPage (itemsPerPage); }
+    void SelectPrevious() { m_browse.SelectPrevious(); }
+    void SelectNext() { m_browse.SelectNext(); }
     void OnTableEvent (int event);
     void OnDetailsAction (int action);
     void OnPageRequest();
-    void Audition();
-    void SavePresetToDisk (const juce::MemoryBlock& data, const juce::String& fileName);
-    void SaveCabToDisk (const juce::MemoryBlock& data, const juce::String& fileName);
-    bool IsSearched() const { return m_searched; }
+    void Audition() { m_browse.Audition(); }
+    void SavePresetToDisk (const juce::MemoryBlock& data, const juce::String& fileName) { m_saver.Save (false, data, fileName); }
+    void SaveCabToDisk (const juce::MemoryBlock& data, const juce::String& fileName) { m_saver.Save (true, data, fileName); }
+    bool IsSearched() const { return m_browse.IsSearched(); }
 
     bool IsBusy() const { return m_requester.IsBusy(); }
-    int GetCurrentTab() const { return m_currentTab; }
+    int GetCurrentTab() const { return m_browse.GetTab(); }
     const SHAREWELL_SEARCH& GetSearchState (int kind) const { return m_flow.GetSearch (Index (kind)); }
     SHAREWELL_SEARCH& GetSearchState (int kind) { return m_flow.GetSearch (Index (kind)); }
     int GetTotalResults (int kind) const { return m_flow.GetTotal (Index (kind)); }
@@ -132,41 +137,41 @@ public:
 
 protected:
     /** The per-kind index 0 (presets) or 1 (cabs) of a kind code; 0 means the current tab. */
-    int Index (int kind) const { return kind == SHAREWELL_CABS ? 1 : kind == SHAREWELL_PRESETS ? 0 : m_currentTab; }
-    int KindOfTab (int tab) const { return tab == 1 ? SHAREWELL_CABS : SHAREWELL_PRESETS; }
+    int Index (int kind) const { return m_browse.Index (kind); }
+    int KindOfTab (int tab) const { return SharewellBrowseFlow::KindOfTab (tab); }
 
 private:
-    void SaveToDisk (const juce::String& title, const juce::MemoryBlock& data, const juce::String& fileName);
-    void AfterSelectionEvent (bool audition);
-    void SelectRowOfPage (int page, int row);
+    // As the browse flow's view.
+    juce::String GetSearchTerms() const override { return m_editSearch != nullptr ? m_editSearch->getText() : juce::String(); }
+    juce::String GetFilterText() const override { return m_editFilter != nullptr ? m_editFilter->getText() : juce::String(); }
+    bool HasTable() const override { return m_currentTable != nullptr; }
+    int GetSelectedRow() const override;
+    int GetShownResults() const override;
+    void SelectRow (int row) override;
+    void SelectFirstRows() override;
+    void ScrollTableToTop() override;
+    int GetPage() const override;
+    void SetPage (int page) override;
+    bool IsAutoAudition() const override;
+    int GetAuditionTarget() const override;
+    void ShowPageCount() override;
+    void SendToDevice (bool cab, const juce::MemoryBlock& data, bool audition, int scratchpad) override;
+
     void InitializeSkinComponents();
     void ReadWidget (const juce::XmlElement& e);
-    void Download (int kind, DownloadDone done);
-    void ApplySearchOutcome (const SHAREWELL_SEARCH_OUTCOME& outcome, int countKind, bool selectFirstRow);
     void RestoreTabState();
     void BeginEditing (juce::TextEditor* editor, const juce::String& labelName, const juce::String& clearName);
     void FinishEditing (juce::TextEditor& editor);
-    void SearchCurrentTabFromPageOne();
     void ShowLabelText (const juce::String& labelName, const juce::String& text, bool isSearch);
-    void ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, int& chosenId);
+    void ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, std::function<void (int)> choose);
     void ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu, const std::function<void (int)>& chosen);
     void SetBusy (bool busy);
-    int SelectedRow() const;
     void SetVisibleIfPresent (const juce::String& name, bool visible);
-    void Message (const juce::String& title, const juce::String& text);
 
     const SkinManager* m_skin;
     GlobalConfiguration* m_settings;
 
-    int m_currentTab = 0;
-    int m_fieldId = 1, m_setupId = 1, m_product = 0;
     juce::Array<int> m_products;
-    juce::String m_sortIdentifier;
-    bool m_sortForwards = false;
-    juce::String m_lastFilterText;
-    bool m_searched = false;
-    bool m_openingSearchAsked = false;
-    bool m_skipNextAutoAudition = false;
 
     juce::Colour m_fontColour { 0xFF181818 }, m_defaultTextColour { 0xFF8A8B8C };
     juce::String m_defaultText;
@@ -192,6 +197,9 @@ private:
     SharewellRequester m_requester;
     /** The searches and downloads over the requester; the results the tables show. */
     SharewellSearchFlow m_flow { m_requester, [this] { return GetOrigin(); } };
+    SharewellSaveFlow m_saver { m_settings };
+    /** The dialog's choices and what its clicks and answers do next. */
+    SharewellBrowseFlow m_browse { m_flow, *this, m_saver };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Sharewell)
 };
