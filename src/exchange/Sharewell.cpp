@@ -17,6 +17,8 @@
 Sharewell::Sharewell (const SkinManager* skin, GlobalConfiguration* settings) : m_skin (skin), m_settings (settings)
 {
     ResetSearch (true);
+    m_searchBox.onCommitted = [this] (const juce::String&) { SearchAll(); };
+    m_filterBox.onCommitted = [this] (const juce::String& text) { m_browse.FilterCommitted (text); };
     InitializeSkinComponents();
     addChildComponent (m_veil);
     m_requester.onBusyChanged = [this] (bool busy) { SetBusy (busy); };
@@ -59,7 +61,7 @@ void Sharewell::ShowDialog (const DEVICE_INFO& info, const DEVICE_CAPS& caps)
     const bool products = ! m_products.isEmpty() && GetCurrentTab() == 0;
     SetVisibleIfPresent ("searchProductsBackground", products);
     SetVisibleIfPresent ("labelSearchProducts", products);
-    ShowLabelText ("labelSearchProducts", SharewellModelName (m_browse.GetProduct()), false);
+    ShowLabelText ("labelSearchProducts", SharewellModelName (m_browse.GetProduct()));
     m_browse.SearchAtOpening();
     if (m_details != nullptr)
         m_details->SetScratchpadCount (caps.words[3]);
@@ -158,73 +160,9 @@ void Sharewell::SendToDevice (bool cab, const juce::MemoryBlock& data, bool audi
 
 // Searching and editing --------------------------------------------------------------------
 
-void Sharewell::BeginEditing (juce::TextEditor* editor, const juce::String& labelName, const juce::String& clearName)
-{
-    if (editor == nullptr)
-        return;
-    editor->setVisible (true);
-    SetVisibleIfPresent (labelName, false);
-    SetVisibleIfPresent (clearName, false);
-    if (editor->isShowing())
-        editor->grabKeyboardFocus();
-}
-
-void Sharewell::EditSearchTerms()
-{
-    BeginEditing (m_editSearch.get(), "labelSearchText", "labelClearSearchText");
-}
-
-void Sharewell::EditFilterText()
-{
-    BeginEditing (m_editFilter.get(), "labelFilterText", "labelClearFilterText");
-}
-
-void Sharewell::FinishEditing (juce::TextEditor& editor)
-{
-    const bool search = &editor == m_editSearch.get();
-    ShowLabelText (search ? "labelSearchText" : "labelFilterText", editor.getText(), search);
-    SetVisibleIfPresent (search ? "labelSearchText" : "labelFilterText", true);
-    SetVisibleIfPresent (search ? "labelClearSearchText" : "labelClearFilterText", true);
-    editor.setVisible (false);
-}
-
-void Sharewell::textEditorReturnKeyPressed (juce::TextEditor& editor)
-{
-    const bool search = &editor == m_editSearch.get();
-    FinishEditing (editor);
-    if (search)
-        SearchAll();
-    else
-        textEditorFocusLost (editor);
-}
-
-void Sharewell::textEditorEscapeKeyPressed (juce::TextEditor& editor)
-{
-    FinishEditing (editor);
-    if (&editor == m_editFilter.get())
-        textEditorFocusLost (editor);
-}
-
-void Sharewell::textEditorFocusLost (juce::TextEditor& editor)
-{
-    if (editor.isVisible())
-        FinishEditing (editor);
-    if (&editor == m_editFilter.get())
-        m_browse.FilterCommitted (editor.getText());
-}
-
-void Sharewell::ClearSearchTerms()
-{
-    if (m_editSearch != nullptr)
-        m_editSearch->clear();
-    ShowLabelText ("labelSearchText", {}, true);
-}
-
 void Sharewell::ClearFilterText()
 {
-    if (m_editFilter != nullptr)
-        m_editFilter->clear();
-    ShowLabelText ("labelFilterText", {}, false);
+    m_filterBox.Clear();
     m_browse.FilterCleared();
 }
 
@@ -245,7 +183,7 @@ void Sharewell::ShowChoiceMenu (const juce::String& labelName, const juce::Strin
         menu.addItem (i + 1, names[i]);
     ShowMenuAt (labelName, menu, [this, labelName, names, choose] (int id) {
         choose (id);
-        ShowLabelText (labelName, names[id - 1], false);
+        ShowLabelText (labelName, names[id - 1]);
     });
 }
 
@@ -270,7 +208,7 @@ void Sharewell::ShowProductMenu()
         return;
     ShowMenuAt ("labelSearchProducts", menu, [this] (int id) {
         m_browse.ChooseProduct (id == 256 ? 0 : id);
-        ShowLabelText ("labelSearchProducts", SharewellModelName (m_browse.GetProduct()), false);
+        ShowLabelText ("labelSearchProducts", SharewellModelName (m_browse.GetProduct()));
     });
 }
 
@@ -313,7 +251,7 @@ void Sharewell::RestoreTabState()
     const auto& state = m_flow.GetSearch (GetCurrentTab());
     if (m_editFilter != nullptr)
         m_editFilter->setText (state.filterText, false);
-    ShowLabelText ("labelFilterText", state.filterText, false);
+    m_filterBox.Show (state.filterText);
     SetResultsPerPageText (state.itemsPerPage);
     ShowPageCount();
     SetPage (state.pageNumber);

@@ -5,6 +5,7 @@
 #include "exchange/flows/SharewellSaveFlow.h"
 #include "exchange/flows/SharewellSearchFlow.h"
 #include "exchange/flows/SharewellWire.h"
+#include "exchange/SharewellTextBox.h"
 #include "skin/VEXLResizableComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -76,9 +77,9 @@ public:
 
     void SearchAll() { m_browse.SearchAll(); }
     void SwitchTab (int tab);
-    void EditSearchTerms();
-    void EditFilterText();
-    void ClearSearchTerms();
+    void EditSearchTerms() { m_searchBox.Begin(); }
+    void EditFilterText() { m_filterBox.Begin(); }
+    void ClearSearchTerms() { m_searchBox.Clear(); }
     void ClearFilterText();
     void ShowFieldMenu();
     void ShowSetupMenu();
@@ -131,9 +132,9 @@ public:
     void Rescale (bool applyTransform) override;
     void buttonClicked (juce::Button* button) override;
     void textEditorTextChanged (juce::TextEditor&) override {}
-    void textEditorReturnKeyPressed (juce::TextEditor& editor) override;
-    void textEditorEscapeKeyPressed (juce::TextEditor& editor) override;
-    void textEditorFocusLost (juce::TextEditor& editor) override;
+    void textEditorReturnKeyPressed (juce::TextEditor& editor) override { BoxOf (editor).ReturnPressed(); }
+    void textEditorEscapeKeyPressed (juce::TextEditor& editor) override { BoxOf (editor).EscapePressed(); }
+    void textEditorFocusLost (juce::TextEditor& editor) override { BoxOf (editor).FocusLost(); }
 
 protected:
     /** The per-kind index 0 (presets) or 1 (cabs) of a kind code; 0 means the current tab. */
@@ -160,9 +161,8 @@ private:
     void InitializeSkinComponents();
     void ReadWidget (const juce::XmlElement& e);
     void RestoreTabState();
-    void BeginEditing (juce::TextEditor* editor, const juce::String& labelName, const juce::String& clearName);
-    void FinishEditing (juce::TextEditor& editor);
-    void ShowLabelText (const juce::String& labelName, const juce::String& text, bool isSearch);
+    SharewellTextBox& BoxOf (const juce::TextEditor& editor) { return &editor == m_editSearch.get() ? m_searchBox : m_filterBox; }
+    void ShowLabelText (const juce::String& labelName, const juce::String& text);
     void ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, std::function<void (int)> choose);
     void ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu, const std::function<void (int)>& chosen);
     void SetBusy (bool busy);
@@ -173,8 +173,6 @@ private:
 
     juce::Array<int> m_products;
 
-    juce::Colour m_fontColour { 0xFF181818 }, m_defaultTextColour { 0xFF8A8B8C };
-    juce::String m_defaultText;
     std::unique_ptr<juce::Drawable> m_background, m_logo, m_searchHeader;
     juce::Rectangle<float> m_logoBox, m_searchHeaderBox;
     juce::Rectangle<int> m_scrollBarBackground;
@@ -182,6 +180,8 @@ private:
 
     std::map<juce::String, std::unique_ptr<juce::Component>> m_widgets;
     std::unique_ptr<juce::TextEditor> m_editSearch, m_editFilter;
+    SharewellTextBox m_searchBox { true, [this] (const juce::String& name) { return FindWidget (name); } };
+    SharewellTextBox m_filterBox { false, [this] (const juce::String& name) { return FindWidget (name); } };
     std::unique_ptr<SharewellTableListBox> m_tablePresets, m_tableCabs;
     SharewellTableListBox* m_currentTable = nullptr;
     std::unique_ptr<VEXLWindowSplitter> m_splitter;

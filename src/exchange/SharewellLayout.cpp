@@ -114,6 +114,7 @@ void Sharewell::ReadWidget (const juce::XmlElement& e)
             return;
         editor->addListener (this);
         addChildComponent (*editor);
+        (name == "editSearchTerms" ? m_searchBox : m_filterBox).SetEditor (editor.get());
         (name == "editSearchTerms" ? m_editSearch : m_editFilter) = std::move (editor);
     }
     else if (name == "searchHeader")
@@ -182,10 +183,12 @@ void Sharewell::ReadWidget (const juce::XmlElement& e)
             return;
         if (name == "labelSearchText")
         {
-            m_fontColour = juce::Colour (ParseSkinColour (e.getStringAttribute ("fontColor")));
-            m_defaultTextColour = juce::Colour (ParseSkinColour (e.getStringAttribute ("defaultTextColor")));
-            m_defaultText = e.getStringAttribute ("defaultText");
-            ShowLabelText (name, {}, true);
+            SharewellTextBox::LOOK look { juce::Colour (ParseSkinColour (e.getStringAttribute ("fontColor"))),
+                                          juce::Colour (ParseSkinColour (e.getStringAttribute ("defaultTextColor"))),
+                                          e.getStringAttribute ("defaultText") };
+            m_searchBox.SetLook (look);
+            m_filterBox.SetLook (look);
+            m_searchBox.Show ({});
         }
         if (name == "labelTableListBoxHeaderOverlay")
             label->setVisible (false);
@@ -237,15 +240,10 @@ void Sharewell::SetBusy (bool busy)
     juce::Desktop::getInstance().getMainMouseSource().forceMouseCursorUpdate();
 }
 
-void Sharewell::ShowLabelText (const juce::String& labelName, const juce::String& text, bool isSearch)
+void Sharewell::ShowLabelText (const juce::String& labelName, const juce::String& text)
 {
-    auto* label = dynamic_cast<VEXLLabelComponent*> (FindWidget (labelName));
-    if (label == nullptr)
-        return;
-    const bool real = text.isNotEmpty();
-    label->setText (real ? text : (isSearch ? m_defaultText : juce::String()), juce::dontSendNotification);
-    if (labelName == "labelSearchText" || labelName == "labelFilterText")
-        label->SetTextColour (real ? m_fontColour : m_defaultTextColour);
+    if (auto* label = dynamic_cast<VEXLLabelComponent*> (FindWidget (labelName)))
+        label->setText (text, juce::dontSendNotification);
 }
 
 void Sharewell::SetVisibleIfPresent (const juce::String& name, bool visible)
