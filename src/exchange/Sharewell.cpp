@@ -93,11 +93,8 @@ void Sharewell::UpdateTabCount (int kind)
 
 void Sharewell::ShowPageCount()
 {
-    if (m_pagination == nullptr)
-        return;
-    const int total = m_flow.GetTotal (GetCurrentTab());
-    const int perPage = m_flow.GetSearch (GetCurrentTab()).itemsPerPage;
-    m_pagination->SetItemCount (total, perPage == kSharewellAllItems ? total : perPage);
+    if (m_pagination != nullptr)
+        m_pagination->SetItemCount (m_flow.GetTotal (GetCurrentTab()), m_flow.GetPaginationSize (GetCurrentTab()));
 }
 
 int Sharewell::GetSelectedRow() const
@@ -166,9 +163,14 @@ void Sharewell::ClearFilterText()
     m_browse.FilterCleared();
 }
 
-void Sharewell::ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu,
+void Sharewell::ShowMenuAt (const juce::String& labelName, const std::vector<SHAREWELL_CHOICE>& choices,
                             const std::function<void (int)>& chosen)
 {
+    juce::PopupMenu menu;
+    for (const auto& choice : choices)
+        menu.addItem (choice.id, choice.name);
+    if (menu.getNumItems() == 0)
+        return;
     auto* anchor = FindWidget (labelName);
     juce::Component::SafePointer<Sharewell> self (this);
     const int id = PopupMenuSeam::Show (menu, juce::PopupMenu::Options().withTargetComponent (anchor));
@@ -178,10 +180,7 @@ void Sharewell::ShowMenuAt (const juce::String& labelName, const juce::PopupMenu
 
 void Sharewell::ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, std::function<void (int)> choose)
 {
-    juce::PopupMenu menu;
-    for (int i = 0; i < names.size(); ++i)
-        menu.addItem (i + 1, names[i]);
-    ShowMenuAt (labelName, menu, [this, labelName, names, choose] (int id) {
+    ShowMenuAt (labelName, SharewellNumberedChoices (names), [this, labelName, names, choose] (int id) {
         choose (id);
         ShowLabelText (labelName, names[id - 1]);
     });
@@ -199,15 +198,8 @@ void Sharewell::ShowSetupMenu()
 
 void Sharewell::ShowProductMenu()
 {
-    juce::PopupMenu menu;
-    for (const int model : m_products)
-        if (const auto name = SharewellModelName (model); name.isNotEmpty())
-            // Model byte 0 has a name but cannot be a menu id: it is offered under 256.
-            menu.addItem (model == 0 ? 256 : model, name);
-    if (menu.getNumItems() == 0)
-        return;
-    ShowMenuAt ("labelSearchProducts", menu, [this] (int id) {
-        m_browse.ChooseProduct (id == 256 ? 0 : id);
+    ShowMenuAt ("labelSearchProducts", SharewellProductChoices (m_products), [this] (int id) {
+        m_browse.ChooseProduct (SharewellProductOfChoice (id));
         ShowLabelText ("labelSearchProducts", SharewellModelName (m_browse.GetProduct()));
     });
 }
@@ -261,10 +253,8 @@ void Sharewell::ShowSelectedDetails()
 {
     if (m_details == nullptr)
         return;
-    const int row = GetSelectedRow();
-    const auto& list = m_flow.GetResults (GetCurrentTab());
-    if (row >= 0 && row < (int) list.size())
-        m_details->ShowDetails (&list[(size_t) row], GetCurrentTab());
+    if (const auto* result = m_browse.GetSelected())
+        m_details->ShowDetails (result, GetCurrentTab());
     else
         m_details->ClearDetails();
 }
@@ -378,12 +368,8 @@ void Sharewell::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void Sharewell::ShowResultsPerPageMenu()
 {
-    juce::PopupMenu menu;
-    for (const int n : { 15, 30, 50, 100, 200 })
-        menu.addItem (n, juce::String (n));
-    menu.addItem (kSharewellAllItems, "All");
-    ShowMenuAt (FindWidget ("btnResultsPerPage") != nullptr ? "btnResultsPerPage" : "ddResultsPerPage", menu,
-                [this] (int id) { ApplyResultsPerPage (id); });
+    ShowMenuAt (FindWidget ("btnResultsPerPage") != nullptr ? "btnResultsPerPage" : "ddResultsPerPage",
+                SharewellPageSizeChoices(), [this] (int id) { ApplyResultsPerPage (id); });
 }
 
 void Sharewell::OnPageRequest()

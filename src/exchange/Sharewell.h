@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/flows/SharewellBrowseFlow.h"
+#include "exchange/flows/SharewellChoices.h"
 #include "exchange/flows/SharewellRequester.h"
 #include "exchange/flows/SharewellSaveFlow.h"
 #include "exchange/flows/SharewellSearchFlow.h"
@@ -164,7 +165,9 @@ private:
     SharewellTextBox& BoxOf (const juce::TextEditor& editor) { return &editor == m_editSearch.get() ? m_searchBox : m_filterBox; }
     void ShowLabelText (const juce::String& labelName, const juce::String& text);
     void ShowChoiceMenu (const juce::String& labelName, const juce::StringArray& names, std::function<void (int)> choose);
-    void ShowMenuAt (const juce::String& labelName, const juce::PopupMenu& menu, const std::function<void (int)>& chosen);
+    /** The choices as a menu under the widget; `chosen` gets the id picked. An empty menu never shows. */
+    void ShowMenuAt (const juce::String& labelName, const std::vector<SHAREWELL_CHOICE>& choices,
+                     const std::function<void (int)>& chosen);
     void SetBusy (bool busy);
     void SetVisibleIfPresent (const juce::String& name, bool visible);
 

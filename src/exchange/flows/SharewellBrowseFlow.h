@@ -80,6 +80,8 @@ public:
     void ChooseSetup (int id) { m_setupId = id; }
     void ChooseProduct (int model) { m_product = model; }
     int GetProduct() const { return m_product; }
+    /** The selected result of the current tab, null for none. */
+    const SHAREWELL_RESULT* GetSelected() const { return Selected (KindOfTab (m_tab)); }
 
     /** pageNumber < 0 does nothing, 0 keeps the kind's page. */
     void Search (int pageNumber, int kind, bool selectFirstRow);

@@ -1,5 +1,7 @@
 #include "exchange/flows/SharewellChoices.h"
 
+#include "exchange/flows/SharewellWire.h"
+
 #include <iterator>
 
 namespace
@@ -49,4 +51,30 @@ juce::String SharewellSetupHelpText()
         "\"Cab\" search results ignore the settings of this filter.",
     }
         .joinIntoString ("\n\n");
+}
+
+std::vector<SHAREWELL_CHOICE> SharewellNumberedChoices (const juce::StringArray& names)
+{
+    std::vector<SHAREWELL_CHOICE> choices;
+    for (int i = 0; i < names.size(); ++i)
+        choices.push_back ({ i + 1, names[i] });
+    return choices;
+}
+
+std::vector<SHAREWELL_CHOICE> SharewellProductChoices (const juce::Array<int>& modelBytes)
+{
+    std::vector<SHAREWELL_CHOICE> choices;
+    for (const int model : modelBytes)
+        if (const auto name = SharewellModelName (model); name.isNotEmpty())
+            choices.push_back ({ model == 0 ? 256 : model, name });
+    return choices;
+}
+
+std::vector<SHAREWELL_CHOICE> SharewellPageSizeChoices()
+{
+    std::vector<SHAREWELL_CHOICE> choices;
+    for (const int n : { 15, 30, 50, 100, 200 })
+        choices.push_back ({ n, juce::String (n) });
+    choices.push_back ({ kSharewellAllItems, "All" });
+    return choices;
 }

@@ -71,6 +71,11 @@ public:
     /** The reply's "results" value as it came, for the table. */
     const juce::var& GetStoredResults (int index) const { return m_stored[Slot (index)]; }
     int GetStoredCount (int index) const;
+    /** The page size the pagination counts in: every result for "All". */
+    int GetPaginationSize (int index) const
+    {
+        return GetSearch (index).itemsPerPage == kSharewellAllItems ? GetTotal (index) : GetSearch (index).itemsPerPage;
+    }
     const SHAREWELL_QUERY& GetLastSent() const { return m_lastSent; }
 
 private:
