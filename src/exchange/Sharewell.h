@@ -140,7 +140,6 @@ public:
 protected:
     /** The per-kind index 0 (presets) or 1 (cabs) of a kind code; 0 means the current tab. */
     int Index (int kind) const { return m_browse.Index (kind); }
-    int KindOfTab (int tab) const { return SharewellBrowseFlow::KindOfTab (tab); }
 
 private:
     // As the browse flow's view.
