@@ -3,14 +3,11 @@
 #include "updater/window/FirmletDialog.h"
 
 #include "core/Clock.h"
-#include "core/Dialogs.h"
-#include "core/ProgramLauncher.h"
 #include "core/WebPages.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
 #include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
-#include "updater/ui/firmletDownloadPopup.h"
 #include "updater/ui/firmletMultiFirmwarePanel.h"
 #include "updater/ui/firmletSheet.h"
 #include "updater/window/FirmletMenuHeading.h"
@@ -35,11 +32,15 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
                                                     m_sheetAlerts);
     m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport, m_sheetAlerts,
                                                 m_sendSheets);
-    m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), m_sheetAlerts,
-                                                             skin, m_helpHost);
+    m_fileChoice = std::make_unique<FirmletFileChoice> (*m_settings, *m_send, m_sheetAlerts);
+    m_updateViews = std::make_unique<FirmletUpdateViews> (
+        *this, skin, [this] (std::unique_ptr<firmletPanel> panel) { ShowFirmwarePanel (std::move (panel)); },
+        [this] { ClosePanels(); });
+    m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), *m_updateViews,
+                                                             m_sheetAlerts, m_helpHost);
     if (m_standalone)
-        m_selfUpdate = std::make_unique<FirmletSelfUpdate> (static_cast<FirmletSelfUpdate::Host&> (*this), m_sheetAlerts, skin,
-                                                            m_helpHost);
+        m_selfUpdate = std::make_unique<FirmletSelfUpdate> (static_cast<FirmletSelfUpdate::Host&> (*this), *m_updateViews,
+                                                            m_sheetAlerts, m_helpHost);
     InitializeSkinComponents (skin);
 
     juce::Component::SafePointer<FirmletDialog> self (this);
@@ -68,7 +69,7 @@ FirmletDialog::~FirmletDialog()
     m_backup->Stop();
     CancelRunningSend();
     CloseReleaseNotes();
-    RemovePopup();
+    m_updateViews->RemoveDownload();
     firmletSheet::ClearHost (this);
     ClosePanels();
     if (m_installPanel != nullptr)
@@ -243,21 +244,8 @@ void FirmletDialog::filesDropped (const juce::StringArray& files, int, int)
 {
     m_dropHighlight = false;
     repaint();
-    if (files.isEmpty())
-        return;
-    const juce::File file (files[0]);
-    if (m_sendMode)
-    {
-        if (! file.existsAsFile())
-            return;
-        if (file.getFileExtension().equalsIgnoreCase (".zip"))
-            LoadZipFileToSend (file);
-        else
-            LoadFileToSend (file);
-        m_settings->SaveLastFolder (true, file.getFullPathName());
-    }
-    else if (file.isDirectory())
-        m_settings->SaveLastFolder (false, file.getFullPathName());
+    if (! files.isEmpty())
+        m_fileChoice->Drop (juce::File (files[0]), m_sendMode);
 }
 
 // Buttons ------------------------------------------------------------------------------
@@ -437,46 +425,12 @@ juce::URL FirmletDialog::GetHelpPage (const juce::String& linkName) const
 
 void FirmletDialog::BrowseForFile()
 {
-    const bool send = m_sendMode;
-    const juce::File start (m_settings->LoadLastFolder (send));
-    juce::Component::SafePointer<FirmletDialog> self (this);
-    auto chosen = [self, send, start] (juce::File file)
-    {
-        if (self == nullptr)
-            return;
-        juce::String folder = start.getFullPathName();
-        if (file != juce::File())
-        {
-            folder = send ? file.getParentDirectory().getFullPathName() : file.getFullPathName();
-            if (send)
-            {
-                if (file.getFileExtension().equalsIgnoreCase (".zip"))
-                    self->LoadZipFileToSend (file);
-                else
-                    self->LoadFileToSend (file);
-            }
-        }
-        // Kept also when the chooser was cancelled, as the user left it.
-        self->m_settings->SaveLastFolder (send, folder);
-    };
-    if (send)
-        Dialogs::Get().ChooseFile (false, "Select a file", start, "*.syx;*.zip;*.nam", chosen);
-    else
-        Dialogs::Get().ChooseFolder ("Choose save location", start, chosen);
+    m_fileChoice->Browse (m_sendMode);
 }
 
 void FirmletDialog::ShowFile()
 {
-    if (m_sendMode && m_send->IsDownloadedFirmware())
-    {
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
-                          "The downloaded firmware file is contained in Firmlet memory. It is not written to disk.", "OK");
-        return;
-    }
-    const juce::File target (m_sendMode && m_send->GetFilePath().isNotEmpty() ? m_send->GetFilePath() : m_settings->LoadLastFolder (m_sendMode));
-    const auto folder = target.isDirectory() ? target : target.getParentDirectory();
-    if (target.exists() && folder.isDirectory())
-        ProgramLauncher::Get().Open (folder);
+    m_fileChoice->ShowFile (m_sendMode);
 }
 
 void FirmletDialog::LoadPendingFile()
@@ -499,7 +453,7 @@ void FirmletDialog::BeginTransfer()
     auto* device = GetDevice();
     if (device == nullptr || m_transport == nullptr)
         return;
-    m_outcomeLine.clear();
+    m_progressLine.Clear();
     if (! m_sendMode)
     {
         // The Receive tab asks what to back up first.
@@ -629,9 +583,7 @@ void FirmletDialog::OnBackupPolled (bool running)
 
 void FirmletDialog::PostBackupAlert (const juce::String& text)
 {
-    // The progress line tells how the backup ended until the next one: under the notice it
-    // says what the notice says, not that the window is ready for another.
-    m_outcomeLine = text.upToFirstOccurrenceOf ("\n", false, false);
+    m_progressLine.SetOutcome (text);
     PostAlert (text);
 }
 
@@ -649,24 +601,6 @@ FirmletFirmwareOffer::OFFER_CONTEXT FirmletDialog::GetOfferContext() const
     const auto send = GetSendContext();
     return { send.device, send.entry, send.info, send.caps, send.firmwareReplyOk, GetFirmwareVersionText(), send.sendMode,
              m_send->IsDownloadedFirmware() };
-}
-
-void FirmletDialog::ShowPopup (std::unique_ptr<firmletDownloadPopup> popup)
-{
-    RemovePopup();
-    m_popup = std::move (popup);
-    addAndMakeVisible (*m_popup);
-    m_popup->toFront (false);
-    if (m_popup->isShowing())
-        m_popup->grabKeyboardFocus();
-}
-
-void FirmletDialog::RemovePopup()
-{
-    if (m_popup == nullptr)
-        return;
-    removeChildComponent (m_popup.get());
-    m_popup.reset();
 }
 
 void FirmletDialog::ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer)

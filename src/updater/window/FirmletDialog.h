@@ -7,7 +7,10 @@
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/device/firmletDevice.h"
 #include "updater/flows/FirmletBackupFlow.h"
+#include "updater/flows/FirmletControls.h"
+#include "updater/flows/FirmletFileChoice.h"
 #include "updater/flows/FirmletFirmwareOffer.h"
+#include "updater/flows/FirmletProgressLine.h"
 #include "updater/flows/FirmletSelfUpdate.h"
 #include "updater/flows/FirmletSendFlow.h"
 #include "updater/ui/FirmletSendSheets.h"
@@ -15,6 +18,8 @@
 #include "updater/ui/firmletPanel.h"
 #include "updater/window/ComponentComm.h"
 #include "updater/window/FirmletSettings.h"
+#include "updater/window/FirmletUpdateViews.h"
+#include "updater/window/FirmletWidgets.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -170,7 +175,9 @@ public:
     bool IsDropHighlighted() const { return m_dropHighlight; }
     bool IsForcingFirmwareOffer() const { return m_firmwareOffer->IsForcingOffer(); }
     FirmletFirmwareOffer& GetFirmwareOffer() { return *m_firmwareOffer; }
-    firmletDownloadPopup* GetDownloadPopup() const { return m_popup.get(); }
+    firmletDownloadPopup* GetDownloadPopup() const { return m_updateViews->GetDownloadPopup(); }
+    /** What the offer flows show: their downloads, popup, offer panel and sheets. */
+    FirmletUpdateViews& GetUpdateViews() { return *m_updateViews; }
     firmletPanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
     firmletPanel* GetInstallPanel() const { return m_installPanel; }
     /** The self-update of a standalone window; null embedded. */
@@ -227,10 +234,6 @@ private:
     // The firmware offer's flow
     FirmletFirmwareOffer::OFFER_CONTEXT GetOfferContext() const override;
     void OnCheckSettled() override { m_connection->OnFeedCheckSettled(); }
-    void ShowOfferPanel (std::unique_ptr<firmletPanel> panel) override { ShowFirmwarePanel (std::move (panel)); }
-    void CloseOfferPanel() override { ClosePanels(); }
-    void ShowPopup (std::unique_ptr<firmletDownloadPopup> popup) override;
-    void RemovePopup() override;
     void TakeDownloadedImage (const juce::MemoryBlock& bytes) override { ValidateFileToSend (bytes, {}, true); }
     void ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer) override;
     juce::PropertySet* GetSettingsFile() override { return m_settings->GetSettings(); }
@@ -254,13 +257,13 @@ private:
     void SetTransferring (bool transferring) override;
     SysExTransaction* SendToDevice (const juce::MidiMessage& message) override;
     void PostSendAlert (const juce::String& text) override { PostAlert (text); }
-    void OnSendCancelled() override { m_outcomeLine = "Transfer cancelled."; }
+    void OnSendCancelled() override { m_progressLine.SetOutcome (FirmletProgressLine::kSendCancelled); }
     void OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes) override;
     void OnFirmwareSendLost() override { m_firmwareEndPending = true; }
     void OnFileChosen() override
     {
         m_progress = 0.0;
-        m_outcomeLine.clear();
+        m_progressLine.Clear();
     }
     /** The unit is back after an install: said, and OK closes the window. */
     void TellUnitBack();
@@ -275,7 +278,6 @@ private:
 
     void UpdateControls (bool inputOpen, bool outputOpen);
     void UpdateStatusLine (bool inputOpen, bool outputOpen);
-    void SetDropDownEnabled (RectTextButton* dropDown, bool enabled);
     void SetVisibleIfChanged (const char* name, bool visible);
     void SetEnabledIfChanged (const char* name, bool enabled);
     /** The drop-down and the delay slider of a newly selected row. */
@@ -301,32 +303,27 @@ private:
     FirmwareRestartWatch m_restartWatch;
     juce::Component::SafePointer<juce::Component> m_backSheet;
     bool m_percentageShown = false;
-    // How the last backup or send ended, shown on the progress line until the next one or a tab change.
-    juce::String m_outcomeLine;
+    FirmletProgressLine m_progressLine;
     std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
     // What the flows show of the window: before them, which they hold to the end.
     FirmletSheetAlerts m_sheetAlerts;
     FirmletSendSheets m_sendSheets;
+    std::unique_ptr<FirmletFileChoice> m_fileChoice;
+    std::unique_ptr<FirmletUpdateViews> m_updateViews;
     std::unique_ptr<FirmletBackupFlow> m_backup;
     std::unique_ptr<FirmletSendFlow> m_send;
     std::unique_ptr<FirmletFirmwareOffer> m_firmwareOffer;
     std::unique_ptr<FirmletSelfUpdate> m_selfUpdate;
     std::unique_ptr<class firmletMultiFirmwarePanel> m_multiPanel;
-    std::unique_ptr<firmletDownloadPopup> m_popup;
     juce::StringArray m_postedAlerts;
 
     bool m_versionSet = false;
     int m_versionMajor = 1, m_versionMinor = 15, m_versionBuild = 7;
     juce::Colour m_fontColour { 0xffaaaaaa }, m_alertColour { 0xfff47125 };
-    juce::Colour m_disabledTextColour { 0xff8c8c8c };
-    float m_disabledAlpha = 0.35f;
-    juce::Rectangle<float> m_chevronBounds;
-    std::unique_ptr<juce::Drawable> m_chevron, m_chevronOver;
-    juce::Rectangle<int> m_dropTarget { 244, 268, 580, 86 }, m_footer;
-    juce::String m_footerSeparator;
+    FIRMLET_DROPDOWN_STYLE m_dropdownStyle;
+    juce::Rectangle<int> m_dropTarget { 244, 268, 580, 86 };
+    FIRMLET_FOOTER_STYLE m_footerStyle;
     juce::Rectangle<int> m_separatorBox;
-    juce::Colour m_footerColour { 0xff979797 };
-    juce::Font m_footerFont;
 
     std::vector<std::pair<juce::String, std::unique_ptr<juce::Component>>> m_widgets;
     double m_progress = 0.0;

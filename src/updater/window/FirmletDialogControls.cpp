@@ -35,34 +35,12 @@ void FirmletDialog::SetEnabledIfChanged (const char* name, bool enabled)
             c->setEnabled (enabled);
 }
 
-void FirmletDialog::SetDropDownEnabled (RectTextButton* dropDown, bool enabled)
-{
-    if (dropDown == nullptr)
-        return;
-    dropDown->setEnabled (enabled);
-    const auto colour = enabled ? juce::Colours::white : m_disabledTextColour;
-    bool changed = false;
-    for (int state = 0; state < 3; ++state)
-    {
-        auto style = dropDown->GetLayerStyle (state, false);
-        if (juce::Colour (style.colour) != colour)
-        {
-            style.colour = colour.getARGB();
-            dropDown->SetLayerStyle (state, style);
-            changed = true;
-        }
-    }
-    if (changed)
-        dropDown->repaint();
-}
-
 void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
 {
     if (m_transport == nullptr)
         return;
     const uint32_t now = Clock::Get().Now();
     const bool panelOpen = IsPanelOpen();
-    const bool modelSelected = m_connection->IsModelSelected();
     auto* device = GetDevice();
 
     if (auto* eyes = GetWidget ("svgBotEyes"))
@@ -80,15 +58,38 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
         }
     }
 
+    FirmletControls::STATE state;
+    state.sendMode = m_sendMode;
+    state.transferring = m_transferring;
+    state.panelOpen = panelOpen;
+    state.firmwarePanelOpen = m_firmwarePanel != nullptr;
+    state.modelSelected = m_connection->IsModelSelected();
+    state.deviceChosen = device != nullptr;
+    state.usesInput = device != nullptr && device->UsesMidiInput();
+    state.usesOutput = device != nullptr && device->UsesMidiOutput();
+    state.inputOpen = inputOpen;
+    state.outputOpen = outputOpen;
+    state.showBufferDelay = GetModelEntry().showBufferDelay;
+    state.standalone = m_standalone;
+    state.fileChosen = ! m_send->GetFileData().isEmpty();
+    state.singleItemFile = m_send->GetFileType() == firmletDevice::FT_PRESET || m_send->GetFileType() == firmletDevice::FT_CAB;
+    state.downloadedFirmware = m_send->IsDownloadedFirmware();
+    state.offered = m_firmwareOffer->IsOffered();
+    state.filePath = m_send->GetFilePath();
+    if (! m_sendMode)
+        state.receiveFolder = m_settings->LoadLastFolder (false);
+    state.offerVersionText = m_firmwareOffer->GetOfferVersionText();
+    const auto controls = FirmletControls::Decide (state);
+
     if (auto* send = Widget<juce::Button> ("btnTabSend"))
     {
-        send->setToggleState (m_sendMode, juce::dontSendNotification);
-        send->setEnabled (! m_transferring);
+        send->setToggleState (controls.sendTabOn, juce::dontSendNotification);
+        send->setEnabled (controls.sendTabEnabled);
     }
     if (auto* recv = Widget<juce::Button> ("btnTabRecv"))
     {
-        recv->setToggleState (! m_sendMode, juce::dontSendNotification);
-        recv->setEnabled (! m_transferring && m_firmwarePanel == nullptr);
+        recv->setToggleState (! controls.sendTabOn, juce::dontSendNotification);
+        recv->setEnabled (controls.receiveTabEnabled);
     }
     auto setLabel = [this] (const char* name, const juce::String& text)
     {
@@ -96,69 +97,39 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
             if (label->getText() != text)
                 label->setText (text, juce::dontSendNotification);
     };
-    setLabel ("labelModeDescription", m_sendMode ? "Send files from your computer." : "Receive files on your computer.");
-    setLabel ("labelDescription2", m_sendMode ? "CHOOSE A FILE TO SEND" : "CHOOSE WHERE TO SAVE FILES");
-    setLabel ("labelDescription3", m_sendMode ? "SEND THE FILE" : "RECEIVE FILES");
+    setLabel ("labelModeDescription", controls.modeText);
+    setLabel ("labelDescription2", controls.chooseText);
+    setLabel ("labelDescription3", controls.beginText);
 
     if (auto* dd = Widget<RectTextButton> ("ddDevice"))
     {
-        SetDropDownEnabled (dd, ! m_transferring);
+        m_dropdownStyle.SetEnabled (*dd, controls.deviceEnabled);
         if (device == nullptr && dd->GetLayerText (0, false) != "Select Device")
             dd->SetAllTexts ("Select Device");
     }
-    auto updatePort = [&] (const char* name, bool input)
-    {
-        auto* dd = Widget<RectTextButton> (name);
-        if (dd == nullptr)
-            return;
-        const auto choice = m_connection->DescribePort (input, input ? inputOpen : outputOpen, m_transferring);
-        SetDropDownEnabled (dd, choice.enabled);
-        if (dd->GetLayerText (0, false) != choice.text)
-            dd->SetAllTexts (choice.text);
-    };
-    updatePort ("ddInput", true);
-    updatePort ("ddOutput", false);
-
-    SetVisibleIfChanged ("checkConnected", modelSelected && ! panelOpen);
-    UpdateStatusLine (inputOpen, outputOpen);
-    SetVisibleIfChanged ("checkInput", device != nullptr && device->UsesMidiInput() && inputOpen && ! panelOpen);
-    SetVisibleIfChanged ("checkOutput", device != nullptr && device->UsesMidiOutput() && outputOpen && ! panelOpen);
-    SetEnabledIfChanged ("btnBrowse", outputOpen && ! m_transferring);
-
-    if (auto* field = Widget<juce::TextEditor> ("editorDirectory"))
-    {
-        auto text = m_sendMode ? m_send->GetFilePath() : m_settings->LoadLastFolder (false);
-        if (m_sendMode && m_send->IsDownloadedFirmware())
-            text = "Firmware " + m_firmwareOffer->GetOfferVersionText() + " (downloaded)";
-        if (field->getText() != text)
-            field->setText (text, false);
-    }
-    if (auto* notice = Widget<firmletUpdateNotice> ("updateNotice"))
-    {
-        const bool offered = m_sendMode && m_firmwareOffer->IsOffered();
-        notice->ShowFirmwareOffer (offered, offered && m_send->IsDownloadedFirmware(),
-                                   m_firmwareOffer->GetOfferVersionText(), panelOpen);
-    }
-    SetEnabledIfChanged ("btnBegin", m_sendMode ? (! m_send->GetFileData().isEmpty() && ! m_transferring) : (inputOpen && ! m_transferring));
-    SetEnabledIfChanged ("progressBar", m_transferring);
-    const bool single = m_send->GetFileType() == firmletDevice::FT_PRESET || m_send->GetFileType() == firmletDevice::FT_CAB;
-    SetEnabledIfChanged ("btnCancel", m_transferring && (! m_sendMode || ! single));
-
-    const bool showDelay = device != nullptr && outputOpen && m_sendMode && ! panelOpen && GetModelEntry().showBufferDelay;
-    SetVisibleIfChanged ("labelBufDelay", showDelay);
-    SetVisibleIfChanged ("labelBufDelayValue", showDelay);
-    SetVisibleIfChanged ("sliderBufDelay", showDelay);
-    SetEnabledIfChanged ("sliderBufDelay", outputOpen && ! m_transferring);
-
-    const bool footerEnabled = ! panelOpen && ! m_transferring;
-    if (auto* version = GetWidget ("btnCopyright"))
-        if (version->isEnabled() != footerEnabled)
+    for (bool input : { true, false })
+        if (auto* dd = Widget<RectTextButton> (input ? "ddInput" : "ddOutput"))
         {
-            version->setEnabled (footerEnabled);
-            repaint (m_footer);
+            const auto choice = m_connection->DescribePort (input, input ? inputOpen : outputOpen, m_transferring);
+            m_dropdownStyle.SetEnabled (*dd, choice.enabled);
+            if (dd->GetLayerText (0, false) != choice.text)
+                dd->SetAllTexts (choice.text);
         }
-    if (m_standalone)
-        SetEnabledIfChanged ("btnCheckUpdate", footerEnabled);
+
+    UpdateStatusLine (inputOpen, outputOpen);
+    for (const auto& [name, visible] : controls.visible)
+        SetVisibleIfChanged (name, visible);
+    for (const auto& [name, enabled] : controls.enabled)
+        SetEnabledIfChanged (name, enabled);
+    if (auto* field = Widget<juce::TextEditor> ("editorDirectory"); field != nullptr && field->getText() != controls.pathText)
+        field->setText (controls.pathText, false);
+    if (auto* notice = Widget<firmletUpdateNotice> ("updateNotice"))
+        notice->ShowFirmwareOffer (controls.noticeOffered, controls.noticeDone, state.offerVersionText, panelOpen);
+    if (auto* version = GetWidget ("btnCopyright"); version != nullptr && version->isEnabled() != controls.footerEnabled)
+    {
+        version->setEnabled (controls.footerEnabled);
+        repaint (m_footerStyle.bounds);
+    }
 }
 
 void FirmletDialog::UpdateStatusLine (bool inputOpen, bool outputOpen)
@@ -180,54 +151,31 @@ void FirmletDialog::UpdateProgress()
     auto* bar = Widget<juce::ProgressBar> ("progressBar");
     if (bar == nullptr)
         return;
-    juce::String text;
-    bool percentage = true;
-    if (m_sendMode)
+    FirmletProgressLine::STATE state;
+    state.sendMode = m_sendMode;
+    state.transferring = m_transferring && (! m_sendMode || m_transport != nullptr);
+    state.programming = m_send->IsProgramming();
+    if (auto* begin = GetWidget ("btnBegin"))
+        state.beginEnabled = begin->isEnabled();
+    state.dropHighlight = m_dropHighlight;
+    if (state.transferring && m_sendMode)
+        state.sendProgress = m_transport->GetMultiMsgTimer().GetProgress();
+    else if (state.transferring)
+        m_backup->DescribeProgress (state.backupText, state.backupProgress);
+    if (state.programming)
+        state.shortModelName = firmletDevice::GetShortModelName (GetModelEntry().model, GetModelEntry().displayName);
+    const auto line = m_progressLine.Describe (state, m_progress);
+    m_progress = line.progress;
+    if (line.percentage != m_percentageShown)
     {
-        if (m_transferring && m_transport != nullptr)
-        {
-            m_progress = m_transport->GetMultiMsgTimer().GetProgress();
-            text = "Transferring SysEx...";
-        }
-        else if (m_outcomeLine.isNotEmpty())
-            text = m_outcomeLine; // the bar stays where the send stopped
-        else if (m_send->IsProgramming())
-        {
-            m_progress = 1.0;
-            percentage = false;
-            text = firmletDevice::MakeProgrammingText (
-                firmletDevice::GetShortModelName (GetModelEntry().model, GetModelEntry().displayName));
-        }
-        else
-            m_progress = 0.0;
+        bar->setPercentageDisplay (line.percentage);
+        m_percentageShown = line.percentage;
     }
-    else if (m_transferring)
-    {
-        m_backup->DescribeProgress (text, m_progress);
-    }
-    else if (m_outcomeLine.isNotEmpty())
-    {
-        m_progress = m_outcomeLine == "Backup complete." ? 1.0 : 0.0;
-        text = m_outcomeLine;
-    }
-    else
-    {
-        m_progress = 0.0;
-        if (auto* begin = GetWidget ("btnBegin"); begin != nullptr && begin->isEnabled())
-            text = "Ready to receive. Click Begin to continue.";
-    }
-    if (percentage != m_percentageShown)
-    {
-        bar->setPercentageDisplay (percentage);
-        m_percentageShown = percentage;
-    }
-    if (m_dropHighlight)
-        text = "Drop the file to choose it.";
     if (auto* label = Widget<juce::Label> ("labelProgress"))
     {
-        if (label->getText() != text)
-            label->setText (text, juce::dontSendNotification);
-        const bool visible = text.isNotEmpty() && ! IsPanelOpen();
+        if (label->getText() != line.text)
+            label->setText (line.text, juce::dontSendNotification);
+        const bool visible = line.text.isNotEmpty() && ! IsPanelOpen();
         if (label->isVisible() != visible)
             label->setVisible (visible);
     }
@@ -363,7 +311,7 @@ void FirmletDialog::SetTransferring (bool transferring)
 
 void FirmletDialog::SetSendMode (bool send)
 {
-    m_outcomeLine.clear();
+    m_progressLine.Clear();
     if (send == m_sendMode)
         return;
     if (! send)
