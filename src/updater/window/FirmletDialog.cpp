@@ -10,7 +10,7 @@
 #include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
 #include "updater/ui/firmletMultiFirmwarePanel.h"
 #include "updater/ui/firmletSheet.h"
-#include "updater/window/FirmletMenuHeading.h"
+#include "updater/device/FirmletMenuRows.h"
 #include "widgets/AboutBoxOverlay.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/RectTextButton.h"
@@ -25,6 +25,7 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
     : ComponentComm (transport), m_skin (skin), m_transport (transport), m_standalone (standalone)
 {
     m_settings = std::make_unique<FirmletSettings>();
+    m_panels = std::make_unique<FirmletPanelHost> (*this, *this, [this] (const char* name) { return GetWidget (name); });
     if (transport != nullptr)
         m_ports = std::make_unique<TransportPorts> (*transport);
     m_connection = std::make_unique<FirmletConnection> (static_cast<FirmletConnection::Host&> (*this), m_ports.get());
@@ -72,15 +73,7 @@ FirmletDialog::~FirmletDialog()
     m_updateViews->RemoveDownload();
     firmletSheet::ClearHost (this);
     ClosePanels();
-    if (m_installPanel != nullptr)
-    {
-        m_installPanel->ClearListener();
-        removeChildComponent (m_installPanel);
-        m_installPanel = nullptr;
-    }
-    if (m_overlay != nullptr)
-        removeChildComponent (m_overlay);
-    m_overlay = nullptr;
+    m_panels->RemoveAll();
     m_settings.reset(); // saves SKIP_FW and drops HIDE_LEGACY
 }
 
@@ -109,7 +102,7 @@ void FirmletDialog::timerCallback()
             m_connection->SendDueQueries (now);
             if (m_connection->IsFeedCheckDue (now) && ! m_firmwareOffer->IsCheckDone())
             {
-                if (m_installPanel != nullptr)
+                if (GetInstallPanel() != nullptr)
                     m_firmwareOffer->MarkCheckDone();
                 else
                 {
@@ -125,7 +118,7 @@ void FirmletDialog::timerCallback()
                 m_backup->Tick();
         }
     }
-    if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
+    if (m_multiPanel != nullptr && GetInstallPanel() == m_multiPanel.get())
         m_multiPanel->UpdateTransferState (IsFirmwareKnown(), m_transferring, m_send->IsProgramming());
     ProcessReplies();
     if (m_restartWatch.Step (IsConnected(), IsFirmwareKnown()))
@@ -225,7 +218,7 @@ bool FirmletDialog::CanClose()
 bool FirmletDialog::isInterestedInFileDrag (const juce::StringArray& files)
 {
     return files.size() == 1 && m_transport != nullptr && m_transport->IsOutputOpen() && ! m_transferring
-           && ! m_send->IsProgramming() && m_backupPanel == nullptr && m_firmwarePanel == nullptr && m_installPanel == nullptr;
+           && ! m_send->IsProgramming() && m_panels->GetBackupPanel() == nullptr && GetFirmwarePanel() == nullptr && GetInstallPanel() == nullptr;
 }
 
 void FirmletDialog::fileDragEnter (const juce::StringArray&, int, int)
@@ -311,39 +304,8 @@ bool FirmletDialog::SelectModelEntry (uint8_t model)
 
 juce::PopupMenu FirmletDialog::BuildDeviceMenu() const
 {
-    juce::PopupMenu menu;
     const int current = GetDevice() != nullptr ? (int) GetModelEntry().model : -1;
-    bool any = false, headed = false;
-    const firmletDevice::MODEL_ENTRY* last = nullptr;
-    for (bool legacyPass : { false, true })
-        for (const auto& row : m_connection->GetModelEntries())
-        {
-            if (row.model == 0)
-                continue;
-            if (row.model == 255)
-            {
-                if (m_sendMode)
-                    last = &row;
-                continue;
-            }
-            if (row.legacy != legacyPass)
-                continue;
-            if (legacyPass && ! headed)
-            {
-                if (any)
-                    menu.addSeparator();
-                menu.addCustomItem (-2, std::make_unique<firmletMenuHeading> ("LEGACY", 20), nullptr);
-                headed = true;
-            }
-            menu.addItem (row.model, row.displayName, true, row.model == current);
-            any = true;
-        }
-    if (last != nullptr)
-    {
-        menu.addSeparator();
-        menu.addItem (255, last->displayName, true, current == 255);
-    }
-    return menu;
+    return MakeFirmletMenu (ListDeviceRows (m_connection->GetModelEntries(), current, m_sendMode));
 }
 
 void FirmletDialog::ShowDeviceMenu()
@@ -369,15 +331,10 @@ void FirmletDialog::ShowPortMenu (bool input)
     juce::Array<MIDI_PORT_INFO> ports;
     m_ports->ListPorts (input, ports);
     juce::String openId;
-    const bool open = m_ports->IsOpen (input) && m_ports->GetOpenIdentifier (input, openId) && openId.isNotEmpty();
-
+    const bool open = m_ports->IsOpen (input) && m_ports->GetOpenIdentifier (input, openId);
     const juce::String noPort (FirmletConnection::kNoPort);
-    juce::PopupMenu menu;
-    menu.addItem (-1, noPort, true, m_connection->GetChosenPort (input).equalsIgnoreCase (noPort));
-    menu.addSeparator();
-    for (int i = 0; i < ports.size(); ++i)
-        menu.addItem (i + 1, ports[i].name, true, open && ports[i].identifier == openId);
-
+    const bool noneChosen = m_connection->GetChosenPort (input).equalsIgnoreCase (noPort);
+    const auto menu = MakeFirmletMenu (ListPortRows (ports, noPort, noneChosen, open ? openId : juce::String()));
     juce::Component::SafePointer<FirmletDialog> self (this);
     const int choice = PopupMenuSeam::Show (menu, juce::PopupMenu::Options().withTargetComponent (dd));
     if (self == nullptr || choice == 0)
@@ -529,7 +486,7 @@ void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes
     m_changedSystem = m_changedSystem || changes.system;
     if (changes.firmware)
         m_restartWatch.Arm(); // the unit restarts now; the window waits to tell it is back
-    if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
+    if (m_multiPanel != nullptr && GetInstallPanel() == m_multiPanel.get())
         m_multiPanel->MarkFileSent();
 }
 
@@ -537,7 +494,7 @@ void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes
 
 void FirmletDialog::StartBackup()
 {
-    if (m_ownBackupPanel == nullptr || m_backupPanel != m_ownBackupPanel.get())
+    if (m_ownBackupPanel == nullptr || m_panels->GetBackupPanel() != m_ownBackupPanel.get())
         return;
     BACKUP_SELECTION selection;
     m_ownBackupPanel->GetSelection (selection);

@@ -17,9 +17,10 @@
 #include "updater/ui/FirmletSheetAlerts.h"
 #include "updater/ui/firmletPanel.h"
 #include "updater/window/ComponentComm.h"
+#include "updater/window/FirmletPanelHost.h"
 #include "updater/window/FirmletSettings.h"
 #include "updater/window/FirmletUpdateViews.h"
-#include "updater/window/FirmletWidgets.h"
+#include "updater/window/FirmletWidgetSet.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -112,14 +113,14 @@ public:
         after a whole install until the user has been told the unit is back. */
     bool IsInstallingFirmware() const
     {
-        return m_installPanel != nullptr || m_firmwareEndPending || m_restartWatch.IsWaiting() || m_backSheet != nullptr
+        return GetInstallPanel() != nullptr || m_firmwareEndPending || m_restartWatch.IsWaiting() || m_backSheet != nullptr
                || (m_transferring && IsUpdateImageType (m_send->GetFileType()));
     }
     /** The notice that the unit is back after an install; null before and once answered. */
     juce::Component* GetUnitBackSheet() const { return m_backSheet.getComponent(); }
     /** Asks before a running send is cancelled; false when the user keeps it. */
     bool CanClose();
-    bool IsPanelOpen() const;
+    bool IsPanelOpen() const { return m_panels->IsPanelOpen(); }
     FirmletSettings& GetSettings() { return *m_settings; }
 
     // Devices and ports
@@ -136,15 +137,15 @@ public:
     juce::PopupMenu BuildDeviceMenu() const;
 
     // Panel hosting
-    void SetMainControlsVisible (bool show);
-    void ShowOverlay (juce::Component* component, bool show);
+    void SetMainControlsVisible (bool show) { m_panels->SetMainControlsVisible (show); }
+    void ShowOverlay (juce::Component* component, bool show) { m_panels->ShowOverlay (component, show); }
     /** Lays a panel over the main controls; the caller keeps it and closes it through ClosePanels. */
-    void ShowBackupPanel (firmletPanel* panel);
-    void ShowInstallPanel (firmletPanel* panel);
-    void ShowFirmwarePanel (std::unique_ptr<firmletPanel> panel);
-    void ClosePanels();
-    void CloseInstallPanel();
-    void CloseReleaseNotes();
+    void ShowBackupPanel (firmletPanel* panel) { m_panels->ShowBackupPanel (panel); }
+    void ShowInstallPanel (firmletPanel* panel) { m_panels->ShowInstallPanel (panel); }
+    void ShowFirmwarePanel (std::unique_ptr<firmletPanel> panel) { m_panels->ShowFirmwarePanel (std::move (panel)); }
+    void ClosePanels() { m_panels->ClosePanels(); }
+    void CloseInstallPanel() { m_panels->CloseInstallPanel(); }
+    void CloseReleaseNotes() { m_panels->CloseReleaseNotes(); }
     void SetSendMode (bool send);
     bool IsSendMode() const { return m_sendMode; }
 
@@ -154,7 +155,7 @@ public:
     void ShowAbout();
     void ShowReleaseNotes();
     AboutBoxOverlay* GetAboutOverlay() const { return m_about.get(); }
-    firmletPanel* GetReleaseNotesPanel() const { return m_releaseNotesPanel.get(); }
+    firmletPanel* GetReleaseNotesPanel() const { return m_panels->GetReleaseNotesPanel(); }
     juce::String GetVersionText() const;
     /** "Version 3.1.00" as the about box shows it. */
     juce::String GetAboutVersionText() const;
@@ -168,9 +169,9 @@ public:
     const juce::String& GetFirmwareVersionText() const { return m_connection->GetFirmwareVersionText(); }
     const firmletDevice::MODEL_ENTRY& GetModelEntry() const { return m_connection->GetModelEntry(); }
     firmletDevice* GetDevice() const { return m_connection->GetDevice(); }
-    juce::Component* GetWidget (const juce::String& name) const;
+    juce::Component* GetWidget (const juce::String& name) const { return m_widgets.Get (name); }
     /** The skin name a widget was added under; a button's own name may change. */
-    juce::String WidgetName (const juce::Component* component) const;
+    juce::String WidgetName (const juce::Component* component) const { return m_widgets.NameOf (component); }
     juce::Label* GetStatusLabel() const;
     bool IsDropHighlighted() const { return m_dropHighlight; }
     bool IsForcingFirmwareOffer() const { return m_firmwareOffer->IsForcingOffer(); }
@@ -178,8 +179,8 @@ public:
     firmletDownloadPopup* GetDownloadPopup() const { return m_updateViews->GetDownloadPopup(); }
     /** What the offer flows show: their downloads, popup, offer panel and sheets. */
     FirmletUpdateViews& GetUpdateViews() { return *m_updateViews; }
-    firmletPanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
-    firmletPanel* GetInstallPanel() const { return m_installPanel; }
+    firmletPanel* GetFirmwarePanel() const { return m_panels->GetFirmwarePanel(); }
+    firmletPanel* GetInstallPanel() const { return m_panels->GetInstallPanel(); }
     /** The self-update of a standalone window; null embedded. */
     FirmletSelfUpdate* GetSelfUpdate() const { return m_selfUpdate.get(); }
     bool GetPreSendMessageSent() const { return m_send->GetPreSendMessageSent(); }
@@ -272,19 +273,15 @@ private:
     void LoadPendingFile();
 
     void InitializeSkinComponents (SkinManager* skin);
-    void AddWidget (const juce::String& name, std::unique_ptr<juce::Component> component, bool visible);
     template <typename T>
-    T* Widget (const char* name) const { return dynamic_cast<T*> (GetWidget (name)); }
+    T* Widget (const char* name) const { return m_widgets.Get<T> (name); }
+    const FIRMLET_SKIN_RECORDS& Skin() const { return m_widgets.GetRecords(); }
 
     void UpdateControls (bool inputOpen, bool outputOpen);
     void UpdateStatusLine (bool inputOpen, bool outputOpen);
-    void SetVisibleIfChanged (const char* name, bool visible);
-    void SetEnabledIfChanged (const char* name, bool enabled);
     /** The drop-down and the delay slider of a newly selected row. */
     void ShowSelectedRow();
     void ShowPortMenu (bool input);
-    void RemovePanel (firmletPanel* panel);
-    void LayOverControls (firmletPanel& panel);
     void CancelRunningSend();
     void LayoutFooter();
 
@@ -292,6 +289,7 @@ private:
     MidiProcessing* const m_transport;
     const bool m_standalone;
     std::unique_ptr<FirmletSettings> m_settings;
+    std::unique_ptr<FirmletPanelHost> m_panels;
     std::unique_ptr<TransportPorts> m_ports;
     std::unique_ptr<FirmletConnection> m_connection;
 
@@ -319,24 +317,12 @@ private:
 
     bool m_versionSet = false;
     int m_versionMajor = 1, m_versionMinor = 15, m_versionBuild = 7;
-    juce::Colour m_fontColour { 0xffaaaaaa }, m_alertColour { 0xfff47125 };
-    FIRMLET_DROPDOWN_STYLE m_dropdownStyle;
-    juce::Rectangle<int> m_dropTarget { 244, 268, 580, 86 };
-    FIRMLET_FOOTER_STYLE m_footerStyle;
     juce::Rectangle<int> m_separatorBox;
 
-    std::vector<std::pair<juce::String, std::unique_ptr<juce::Component>>> m_widgets;
+    FirmletWidgetSet m_widgets { *this };
     double m_progress = 0.0;
 
-    firmletPanel* m_backupPanel = nullptr;
-    firmletPanel* m_installPanel = nullptr;
-    std::unique_ptr<firmletPanel> m_firmwarePanel;
-    juce::Component* m_overlay = nullptr;
-    std::unique_ptr<firmletPanel> m_releaseNotesPanel;
-    juce::Image m_logo;
-    std::unique_ptr<juce::Drawable> m_background;
     juce::String m_helpHost { "https://korrinaudio.example" };
-    std::unique_ptr<juce::Button> m_aboutButton;
     std::unique_ptr<AboutBoxOverlay> m_about;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletDialog)

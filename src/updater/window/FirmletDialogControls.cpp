@@ -9,31 +9,7 @@
 #include "updater/ui/firmletUpdateNotice.h"
 #include "widgets/RectTextButton.h"
 
-namespace
-{
-// The main controls, which a panel hides.
-constexpr const char* kMainControls[] = { "btnTabSend", "btnTabRecv", "labelModeDescription", "labelStep1", "labelStep2",
-                                          "labelStep3", "labelDescription1", "labelDescription2", "labelDescription3",
-                                          "labelDevice", "labelIn", "labelOut", "ddDevice", "ddInput", "ddOutput",
-                                          "btnBrowse", "editorDirectory", "btnShowFile", "btnBegin", "progressBar",
-                                          "btnCancel" };
-} // namespace
-
 // The controls ---------------------------------------------------------------------
-
-void FirmletDialog::SetVisibleIfChanged (const char* name, bool visible)
-{
-    if (auto* c = GetWidget (name))
-        if (c->isVisible() != visible)
-            c->setVisible (visible);
-}
-
-void FirmletDialog::SetEnabledIfChanged (const char* name, bool enabled)
-{
-    if (auto* c = GetWidget (name))
-        if (c->isEnabled() != enabled)
-            c->setEnabled (enabled);
-}
 
 void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
 {
@@ -62,7 +38,7 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
     state.sendMode = m_sendMode;
     state.transferring = m_transferring;
     state.panelOpen = panelOpen;
-    state.firmwarePanelOpen = m_firmwarePanel != nullptr;
+    state.firmwarePanelOpen = GetFirmwarePanel() != nullptr;
     state.modelSelected = m_connection->IsModelSelected();
     state.deviceChosen = device != nullptr;
     state.usesInput = device != nullptr && device->UsesMidiInput();
@@ -103,7 +79,7 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
 
     if (auto* dd = Widget<RectTextButton> ("ddDevice"))
     {
-        m_dropdownStyle.SetEnabled (*dd, controls.deviceEnabled);
+        Skin().dropdownStyle.SetEnabled (*dd, controls.deviceEnabled);
         if (device == nullptr && dd->GetLayerText (0, false) != "Select Device")
             dd->SetAllTexts ("Select Device");
     }
@@ -111,16 +87,16 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
         if (auto* dd = Widget<RectTextButton> (input ? "ddInput" : "ddOutput"))
         {
             const auto choice = m_connection->DescribePort (input, input ? inputOpen : outputOpen, m_transferring);
-            m_dropdownStyle.SetEnabled (*dd, choice.enabled);
+            Skin().dropdownStyle.SetEnabled (*dd, choice.enabled);
             if (dd->GetLayerText (0, false) != choice.text)
                 dd->SetAllTexts (choice.text);
         }
 
     UpdateStatusLine (inputOpen, outputOpen);
     for (const auto& [name, visible] : controls.visible)
-        SetVisibleIfChanged (name, visible);
+        m_widgets.SetVisibleIfChanged (name, visible);
     for (const auto& [name, enabled] : controls.enabled)
-        SetEnabledIfChanged (name, enabled);
+        m_widgets.SetEnabledIfChanged (name, enabled);
     if (auto* field = Widget<juce::TextEditor> ("editorDirectory"); field != nullptr && field->getText() != controls.pathText)
         field->setText (controls.pathText, false);
     if (auto* notice = Widget<firmletUpdateNotice> ("updateNotice"))
@@ -128,7 +104,7 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
     if (auto* version = GetWidget ("btnCopyright"); version != nullptr && version->isEnabled() != controls.footerEnabled)
     {
         version->setEnabled (controls.footerEnabled);
-        repaint (m_footerStyle.bounds);
+        repaint (Skin().footerStyle.bounds);
     }
 }
 
@@ -138,7 +114,7 @@ void FirmletDialog::UpdateStatusLine (bool inputOpen, bool outputOpen)
     if (label == nullptr)
         return;
     const auto line = m_connection->DescribeStatus (inputOpen, outputOpen);
-    const auto colour = line.alert ? m_alertColour : m_fontColour;
+    const auto colour = line.alert ? Skin().alertColour : Skin().fontColour;
     if (label->getText() != line.text)
         label->setText (line.text, juce::dontSendNotification);
     if (line.shown && label->findColour (juce::Label::textColourId) != colour)
@@ -183,123 +159,6 @@ void FirmletDialog::UpdateProgress()
 
 // Panel hosting ------------------------------------------------------------------------
 
-bool FirmletDialog::IsPanelOpen() const
-{
-    return m_backupPanel != nullptr || m_firmwarePanel != nullptr || m_installPanel != nullptr || m_overlay != nullptr;
-}
-
-void FirmletDialog::SetMainControlsVisible (bool show)
-{
-    bool changed = false;
-    for (const auto* name : kMainControls)
-        if (auto* c = GetWidget (name))
-            if (c->isVisible() != show)
-            {
-                c->setVisible (show);
-                changed = true;
-            }
-    if (changed)
-        repaint();
-}
-
-void FirmletDialog::ShowOverlay (juce::Component* component, bool show)
-{
-    if (component == nullptr)
-        return;
-    if (show)
-    {
-        m_overlay = component;
-        addAndMakeVisible (component);
-        component->toFront (false);
-        SetMainControlsVisible (false);
-        if (component->isShowing())
-            component->grabKeyboardFocus();
-    }
-    else
-    {
-        removeChildComponent (component);
-        if (component == m_overlay)
-            m_overlay = nullptr;
-        SetMainControlsVisible (! IsPanelOpen());
-    }
-    repaint();
-}
-
-void FirmletDialog::RemovePanel (firmletPanel* panel)
-{
-    if (panel == nullptr)
-        return;
-    panel->ClearListener();
-    removeChildComponent (panel);
-}
-
-void FirmletDialog::LayOverControls (firmletPanel& panel)
-{
-    panel.SetListener (this);
-    addAndMakeVisible (panel);
-    SetMainControlsVisible (false);
-}
-
-void FirmletDialog::ShowBackupPanel (firmletPanel* panel)
-{
-    if (panel == nullptr)
-        return;
-    m_backupPanel = panel;
-    LayOverControls (*panel);
-}
-
-void FirmletDialog::ShowInstallPanel (firmletPanel* panel)
-{
-    if (panel == nullptr)
-        return;
-    m_installPanel = panel;
-    LayOverControls (*panel);
-}
-
-void FirmletDialog::ShowFirmwarePanel (std::unique_ptr<firmletPanel> panel)
-{
-    if (panel == nullptr)
-        return;
-    RemovePanel (m_firmwarePanel.get());
-    m_firmwarePanel = std::move (panel);
-    LayOverControls (*m_firmwarePanel);
-}
-
-void FirmletDialog::ClosePanels()
-{
-    if (m_backupPanel == nullptr && m_firmwarePanel == nullptr)
-        return;
-    RemovePanel (m_backupPanel);
-    m_backupPanel = nullptr;
-    RemovePanel (m_firmwarePanel.get());
-    m_firmwarePanel.reset();
-    SetMainControlsVisible (! IsPanelOpen());
-    repaint();
-}
-
-void FirmletDialog::CloseInstallPanel()
-{
-    if (m_installPanel == nullptr)
-        return;
-    RemovePanel (m_installPanel);
-    m_installPanel = nullptr;
-    repaint();
-    SetMainControlsVisible (! IsPanelOpen());
-}
-
-void FirmletDialog::CloseReleaseNotes()
-{
-    // One owner, cleared as it goes: nothing deletes the panel twice.
-    auto panel = std::move (m_releaseNotesPanel);
-    if (panel == nullptr)
-        return;
-    RemovePanel (panel.get());
-    if (m_overlay == panel.get())
-        m_overlay = nullptr;
-    SetMainControlsVisible (! IsPanelOpen());
-    repaint();
-}
-
 void FirmletDialog::SetTransferring (bool transferring)
 {
     if (transferring == m_transferring)
@@ -331,35 +190,35 @@ void FirmletDialog::SetSendMode (bool send)
 
 void FirmletDialog::panelOkay()
 {
-    if (m_releaseNotesPanel != nullptr)
+    if (GetReleaseNotesPanel() != nullptr)
         CloseReleaseNotes();
-    else if (m_backupPanel != nullptr)
+    else if (m_panels->GetBackupPanel() != nullptr)
     {
         StartBackup();
         ClosePanels();
     }
-    else if (m_firmwarePanel != nullptr)
+    else if (GetFirmwarePanel() != nullptr)
         m_firmwareOffer->StartDownload();
-    else if (m_installPanel != nullptr)
+    else if (GetInstallPanel() != nullptr)
         CloseInstallPanel();
 }
 
 void FirmletDialog::panelCancel()
 {
-    if (m_releaseNotesPanel != nullptr)
+    if (GetReleaseNotesPanel() != nullptr)
         CloseReleaseNotes();
-    else if (auto* offer = dynamic_cast<firmletFirmwarePanel*> (m_firmwarePanel.get()))
+    else if (auto* offer = dynamic_cast<firmletFirmwarePanel*> (GetFirmwarePanel()))
         m_firmwareOffer->DeclineOffer (offer->IsSkipChecked());
-    else if (m_backupPanel != nullptr || m_firmwarePanel != nullptr)
+    else if (m_panels->GetBackupPanel() != nullptr || GetFirmwarePanel() != nullptr)
         ClosePanels();
-    else if (m_installPanel != nullptr)
+    else if (GetInstallPanel() != nullptr)
         CloseInstallPanel();
 }
 
 void FirmletDialog::panelSendData (const juce::MemoryBlock& image)
 {
     // A file of the install panel's set goes the same road as downloaded firmware.
-    if (m_installPanel != nullptr && m_installPanel == m_multiPanel.get())
+    if (GetInstallPanel() != nullptr && GetInstallPanel() == m_multiPanel.get())
     {
         ValidateFileToSend (image, {}, true);
         if (m_send->GetFileData().isEmpty())

@@ -19,41 +19,6 @@ constexpr const char* kSection = "FirmletDialog";
 
 // Widgets ------------------------------------------------------------------------------
 
-void FirmletDialog::AddWidget (const juce::String& name, std::unique_ptr<juce::Component> component, bool visible)
-{
-    if (component == nullptr)
-        return;
-    component->setName (name);
-    component->setWantsKeyboardFocus (false);
-    component->setVisible (visible);
-    addChildComponent (*component);
-    for (auto& [existing, widget] : m_widgets)
-        if (existing == name)
-        {
-            // A later widget of the same name replaces the earlier one.
-            removeChildComponent (widget.get());
-            widget = std::move (component);
-            return;
-        }
-    m_widgets.emplace_back (name, std::move (component));
-}
-
-juce::Component* FirmletDialog::GetWidget (const juce::String& name) const
-{
-    for (auto& [existing, widget] : m_widgets)
-        if (existing == name)
-            return widget.get();
-    return nullptr;
-}
-
-juce::String FirmletDialog::WidgetName (const juce::Component* component) const
-{
-    for (auto& [name, widget] : m_widgets)
-        if (widget.get() == component)
-            return name;
-    return {};
-}
-
 juce::Label* FirmletDialog::GetStatusLabel() const
 {
     return Widget<juce::Label> ("labelConnected");
@@ -61,93 +26,11 @@ juce::Label* FirmletDialog::GetStatusLabel() const
 
 void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
 {
-    auto* section = FindFirmletSection (skin, kSection);
-    if (section != nullptr)
-    {
-        for (auto* e : section->getChildWithTagNameIterator ("Widget"))
-            if (e->getStringAttribute ("name") == "dropdownStyle")
-                m_dropdownStyle.Read (skin, *e);
-
-        for (auto* e : section->getChildWithTagNameIterator ("Widget"))
-        {
-            const auto name = e->getStringAttribute ("name");
-            const auto bounds = ParseSkinRectangle (e->getStringAttribute ("bounds"));
-            if (name.startsWith ("label"))
-            {
-                const bool hidden = name == "labelConnected" || name.startsWith ("labelBufDelay") || name == "labelProgress";
-                if (name == "labelConnected")
-                {
-                    m_fontColour = SkinColour (*e, "fontColor", m_fontColour);
-                    m_alertColour = SkinColour (*e, "fontColorAlert", m_alertColour);
-                }
-                AddWidget (name, MakeLabel (skin, *e), ! hidden);
-            }
-            else if (name.startsWith ("btnTab") || name == "btnBrowse" || name == "btnShowFile" || name == "btnBegin"
-                     || name == "btnCancel" || name.startsWith ("dd") || name == "btnCopyright"
-                     || name == "btnCheckUpdate")
-            {
-                auto button = MakeDialogButton (skin, e);
-                button->addListener (this);
-                AddWidget (name, std::move (button), true);
-            }
-            else if (name.startsWith ("btnManual") || name == "btnVideo" || name == "btnForum" || name == "btnSupport")
-            {
-                auto link = CreateFirmletLinkButton (skin, e);
-                if (link != nullptr)
-                {
-                    link->addListener (this);
-                    link->setMouseCursor (juce::MouseCursor::PointingHandCursor);
-                }
-                AddWidget (name, std::move (link), true);
-            }
-            else if (name.startsWith ("check") || name.startsWith ("svg") || name == "imgLogo")
-            {
-                AddWidget (name, MakeImage (skin, *e), ! name.startsWith ("check") && name != "svgBotEyes");
-                if (name == "imgLogo")
-                {
-                    m_logo = MakeLogoImage (skin, *e);
-                    m_aboutButton = MakeAboutButton (bounds);
-                    m_aboutButton->onClick = [this] { ShowAbout(); };
-                    addAndMakeVisible (*m_aboutButton);
-                }
-            }
-            else if (name == "background")
-            {
-                // Painted by the window itself, under everything.
-                if (skin != nullptr)
-                    m_background.reset (skin->GetDrawable (e->getStringAttribute ("image"), true));
-            }
-            else if (name == "sliderBufDelay")
-            {
-                auto slider = MakeDelaySlider (*e);
-                slider->onValueChange = [this, raw = slider.get()]
-                {
-                    if (auto* value = Widget<juce::Label> ("labelBufDelayValue"))
-                        value->setText (juce::String (juce::roundToInt (raw->getValue())) + " ms", juce::dontSendNotification);
-                };
-                AddWidget (name, std::move (slider), false);
-            }
-            else if (name == "updateNotice")
-            {
-                auto notice = std::make_unique<firmletUpdateNotice>();
-                notice->ApplySkin (skin, e);
-                notice->onClick = [this, n = notice.get()] { m_firmwareOffer->OnNoticeClicked (n->IsDone()); };
-                AddWidget (name, std::move (notice), false);
-            }
-            else if (name == "editorDirectory")
-                AddWidget (name, MakePathField (skin, *e), true);
-            else if (name == "progressBar")
-                AddWidget (name, MakeTransferBar (*e, m_progress), true);
-            else if (name == "dropTarget")
-                m_dropTarget = bounds;
-            else if (name == "footer")
-                m_footerStyle.Read (skin, *e);
-        }
-    }
-
-    for (const auto* name : { "ddDevice", "ddInput", "ddOutput" })
-        if (auto* dd = Widget<RectTextButton> (name))
-            m_dropdownStyle.Apply (*dd);
+    m_widgets.Build (skin, kSection, *this, m_progress);
+    if (auto* about = m_widgets.GetAboutButton())
+        about->onClick = [this] { ShowAbout(); };
+    if (auto* notice = Widget<firmletUpdateNotice> ("updateNotice"))
+        notice->onClick = [this, notice] { m_firmwareOffer->OnNoticeClicked (notice->IsDone()); };
 
     m_about = std::make_unique<AboutBoxOverlay> (kWidth, kHeight);
     m_about->setAlwaysOnTop (true);
@@ -207,7 +90,7 @@ void FirmletDialog::ShowAbout()
                       + " Korrin Audio Systems, Inc.";
     info.linkText = "Visit the Firmlet page for updates:";
     info.linkUrl = "https://korrinaudio.example/firmlet";
-    info.logo = m_logo;
+    info.logo = Skin().logo;
     info.invertLogo = 0;
     info.logoScale = 0.5f;
     const auto& c = *m_connection;
@@ -227,38 +110,24 @@ void FirmletDialog::ShowAbout()
 
 void FirmletDialog::ShowReleaseNotes()
 {
-    const auto notes = ReadFirmletReleaseNotes();
-    if (m_releaseNotesPanel != nullptr)
-    {
-        m_releaseNotesPanel->ClearListener();
-        auto old = std::move (m_releaseNotesPanel);
-        ShowOverlay (old.get(), false);
-    }
-    auto panel = std::make_unique<firmletTextPanel>();
-    panel->SetTitle ("RELEASE NOTES");
-    panel->AddLine (GetNotesVersionText(), juce::Colour (0xffd2d2d2), 58);
-    panel->SetTextField (notes, { 25, 94, 560, 346 });
-    panel->SetButtons ("Close", {}, true);
-    panel->SetListener (this);
-    m_releaseNotesPanel = std::move (panel);
-    ShowOverlay (m_releaseNotesPanel.get(), true);
+    m_panels->ShowReleaseNotes (GetNotesVersionText(), ReadFirmletReleaseNotes());
 }
 
 void FirmletDialog::LayoutFooter()
 {
     auto* version = Widget<RectTextButton> ("btnCopyright");
-    if (version == nullptr || m_footerStyle.bounds.getWidth() <= 0 || m_footerStyle.bounds.getHeight() <= 0)
+    if (version == nullptr || Skin().footerStyle.bounds.getWidth() <= 0 || Skin().footerStyle.bounds.getHeight() <= 0)
         return;
-    m_separatorBox = m_footerStyle.Place (*version, m_standalone ? Widget<RectTextButton> ("btnCheckUpdate") : nullptr);
-    repaint (m_footerStyle.bounds);
+    m_separatorBox = Skin().footerStyle.Place (*version, m_standalone ? Widget<RectTextButton> ("btnCheckUpdate") : nullptr);
+    repaint (Skin().footerStyle.bounds);
 }
 
 // Painting ---------------------------------------------------------------------------
 
 void FirmletDialog::paint (juce::Graphics& g)
 {
-    if (m_background != nullptr)
-        m_background->draw (g, 1.0f);
+    if (Skin().background != nullptr)
+        Skin().background->draw (g, 1.0f);
     else
         g.fillAll (juce::Colour (0xff1d1d1d));
     if (! IsPanelOpen())
@@ -282,10 +151,10 @@ void FirmletDialog::paint (juce::Graphics& g)
     {
         const auto* version = GetWidget ("btnCopyright");
         const float alpha = version != nullptr && ! version->isEnabled() ? 0.35f : 1.0f;
-        g.setColour (m_footerStyle.colour.withMultipliedAlpha (alpha));
-        g.setFont (m_footerStyle.font);
-        g.drawText (m_footerStyle.separator, m_separatorBox, juce::Justification::centredLeft, false);
+        g.setColour (Skin().footerStyle.colour.withMultipliedAlpha (alpha));
+        g.setFont (Skin().footerStyle.font);
+        g.drawText (Skin().footerStyle.separator, m_separatorBox, juce::Justification::centredLeft, false);
     }
     if (m_dropHighlight)
-        PaintDropTarget (g, m_dropTarget);
+        PaintDropTarget (g, Skin().dropTarget);
 }

@@ -4,7 +4,9 @@
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinRectangle.h"
 #include "updater/ui/FirmletButtons.h"
+#include "updater/device/FirmletMenuRows.h"
 #include "updater/ui/FirmletSkin.h"
+#include "updater/window/FirmletMenuHeading.h"
 #include "widgets/RectTextButton.h"
 
 #include <cmath>
@@ -313,4 +315,17 @@ juce::String ReadFirmletReleaseNotes()
             DecodeUtf8 (bytes, notes);
         }
     return notes;
+}
+
+juce::PopupMenu MakeFirmletMenu (const std::vector<FIRMLET_MENU_ROW>& rows)
+{
+    juce::PopupMenu menu;
+    for (const auto& row : rows)
+        if (row.kind == FIRMLET_MENU_ROW::Kind::Separator)
+            menu.addSeparator();
+        else if (row.kind == FIRMLET_MENU_ROW::Kind::Heading)
+            menu.addCustomItem (row.id, std::make_unique<firmletMenuHeading> (row.text, 20), nullptr);
+        else
+            menu.addItem (row.id, row.text, true, row.ticked);
+    return menu;
 }

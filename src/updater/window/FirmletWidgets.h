@@ -3,6 +3,7 @@
 #include "skin/SkinManager.h"
 
 #include <memory>
+#include <vector>
 
 class RectTextButton;
 
@@ -78,3 +79,8 @@ void PaintDropTarget (juce::Graphics& g, juce::Rectangle<int> target);
 
 /** The release notes shipped in the updater's skin archive; empty when it has none. */
 juce::String ReadFirmletReleaseNotes();
+
+struct FIRMLET_MENU_ROW;
+
+/** The popup menu of the rows; a heading row neither chooses nor closes. */
+juce::PopupMenu MakeFirmletMenu (const std::vector<FIRMLET_MENU_ROW>& rows);
