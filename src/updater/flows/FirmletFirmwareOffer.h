@@ -73,6 +73,20 @@ public:
     void SetForceOffer (bool force) { m_forceOffer = force; }
     /** The install panel is up: this connection offers nothing. */
     void MarkCheckDone() { m_checkDone = true; }
+    /** The tick's step once a check is due: starts it, unless this connection's is done or
+        the install panel is up (then it offers nothing); true when it started. */
+    bool StartDueCheck (bool installShown)
+    {
+        if (m_checkDone)
+            return false;
+        if (installShown)
+        {
+            MarkCheckDone();
+            return false;
+        }
+        StartCheck();
+        return true;
+    }
 
     /** The notice clicked: saves downloaded firmware (Ctrl held), else shows the offer. */
     void OnNoticeClicked (bool noticeDownloaded);

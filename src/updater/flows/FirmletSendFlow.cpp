@@ -256,6 +256,30 @@ void FirmletSendFlow::EndOnDisconnect()
                           + (cancelled.isNotEmpty() ? "\n\n" + cancelled : juce::String()));
 }
 
+void FirmletSendFlow::EndOnLostDevice (bool sendMode)
+{
+    if (m_transport == nullptr)
+        return;
+    // A device that restarts right after its firmware's last reply has taken the whole file,
+    // also when the sender's thread or timer has not stepped past that reply yet: with the
+    // last message out, a step sends nothing more and only ends the run as its reply says.
+    auto& sender = m_transport->GetMultiMsgTimer();
+    if (sendMode && sender.GetState() == MULTI_MSG_RUNNING && sender.GetProgress() >= 1.0)
+        sender.SendNextMessage();
+    if (sendMode && sender.GetState() == MULTI_MSG_ALL_SENT)
+    {
+        CheckState();
+        return;
+    }
+    EndOnDisconnect();
+}
+
+juce::String FirmletSendFlow::MakeUnitBackText (const juce::String& deviceName, const juce::String& firmwareVersion)
+{
+    return "[[heading]]UPDATE COMPLETE\n\nYour " + deviceName + " has restarted and runs firmware " + firmwareVersion
+           + ".\n\n[[action]]Click OK to close Firmlet.";
+}
+
 juce::String FirmletSendFlow::MakeCancelledText (firmletDevice& device) const
 {
     // The message on its way when the send stopped still reaches the device.

@@ -100,16 +100,8 @@ void FirmletDialog::timerCallback()
         else if (GetDevice() != nullptr)
         {
             m_connection->SendDueQueries (now);
-            if (m_connection->IsFeedCheckDue (now) && ! m_firmwareOffer->IsCheckDone())
-            {
-                if (GetInstallPanel() != nullptr)
-                    m_firmwareOffer->MarkCheckDone();
-                else
-                {
-                    m_firmwareOffer->StartCheck();
-                    m_connection->MarkFeedCheckSent (now);
-                }
-            }
+            if (m_connection->IsFeedCheckDue (now) && m_firmwareOffer->StartDueCheck (GetInstallPanel() != nullptr))
+                m_connection->MarkFeedCheckSent (now);
             m_connection->SendSetupRequestIfDue();
             LoadPendingFile();
             if (m_sendMode)
@@ -127,33 +119,15 @@ void FirmletDialog::timerCallback()
 
 void FirmletDialog::TellUnitBack()
 {
-    // What the install notice said is over: the unit has restarted.
-    for (auto* child : getChildren())
-        if (auto* sheet = dynamic_cast<firmletSheet*> (child); sheet != nullptr && sheet != m_backSheet.getComponent())
-        {
-            sheet->setVisible (false); // at once: its loop lets it go only once it unwinds
-            sheet->Close (1);
-        }
     auto* device = GetDevice();
-    const auto name = device != nullptr ? device->GetConnectedShortName() : juce::String ("device");
-    const auto text = "[[heading]]UPDATE COMPLETE\n\nYour " + name + " has restarted and runs firmware "
-                      + GetFirmwareVersionText() + ".\n\n[[action]]Click OK to close Firmlet.";
-    if (! firmletSheet::IsHostShowing())
-    {
-        PostAlert (text); // off screen the alerts' stand-in tells it, and the window stays
-        return;
-    }
-    auto* sheet = new firmletSheet();
-    m_backSheet = sheet;
-    sheet->AddMarkupText ("Rigwright III", text);
-    sheet->SetButtons ("OK", {});
+    const auto text = FirmletSendFlow::MakeUnitBackText (device != nullptr ? device->GetConnectedShortName() : juce::String ("device"),
+                                                         GetFirmwareVersionText());
     juce::Component::SafePointer<FirmletDialog> self (this);
-    sheet->ShowAsync ([self] (int) {
-        if (self == nullptr)
-            return;
-        if (auto* window = self->findParentComponentOfClass<juce::DialogWindow>())
-            window->exitModalState (0);
-    });
+    if (! m_updateViews->TellUnitBack (text, [self] {
+            if (auto* window = self != nullptr ? self->findParentComponentOfClass<juce::DialogWindow>() : nullptr)
+                window->exitModalState (0);
+        }))
+        PostAlert (text); // off screen the alerts' stand-in tells it, and the window stays
 }
 
 void FirmletDialog::OnDeviceStateReset()
@@ -432,20 +406,8 @@ void FirmletDialog::BeginTransfer()
 void FirmletDialog::EndSendOnDisconnect()
 {
     // A backup's step stays where it is: the poll takes it up again on reconnection.
-    if (! m_transferring || m_transport == nullptr || m_backup->IsRunning())
-        return;
-    // A device that restarts right after its firmware's last reply has taken the whole file,
-    // also when the sender's thread or timer has not stepped past that reply yet: with the
-    // last message out, a step sends nothing more and only ends the run as its reply says.
-    auto& sender = m_transport->GetMultiMsgTimer();
-    if (m_sendMode && sender.GetState() == MULTI_MSG_RUNNING && sender.GetProgress() >= 1.0)
-        sender.SendNextMessage();
-    if (m_sendMode && sender.GetState() == MULTI_MSG_ALL_SENT)
-    {
-        CheckSendState();
-        return;
-    }
-    m_send->EndOnDisconnect();
+    if (m_transferring && m_transport != nullptr && ! m_backup->IsRunning())
+        m_send->EndOnLostDevice (m_sendMode);
 }
 
 void FirmletDialog::CheckSendState()

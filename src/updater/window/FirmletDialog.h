@@ -6,6 +6,7 @@
 #include "updater/device/TransportPorts.h"
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/device/firmletDevice.h"
+#include "updater/flows/FirmletActivityBlink.h"
 #include "updater/flows/FirmletBackupFlow.h"
 #include "updater/flows/FirmletControls.h"
 #include "updater/flows/FirmletFileChoice.h"
@@ -13,6 +14,7 @@
 #include "updater/flows/FirmletProgressLine.h"
 #include "updater/flows/FirmletSelfUpdate.h"
 #include "updater/flows/FirmletSendFlow.h"
+#include "updater/flows/FirmletVersion.h"
 #include "updater/ui/FirmletSendSheets.h"
 #include "updater/ui/FirmletSheetAlerts.h"
 #include "updater/ui/firmletPanel.h"
@@ -113,11 +115,11 @@ public:
         after a whole install until the user has been told the unit is back. */
     bool IsInstallingFirmware() const
     {
-        return GetInstallPanel() != nullptr || m_firmwareEndPending || m_restartWatch.IsWaiting() || m_backSheet != nullptr
+        return GetInstallPanel() != nullptr || m_firmwareEndPending || m_restartWatch.IsWaiting() || GetUnitBackSheet() != nullptr
                || (m_transferring && IsUpdateImageType (m_send->GetFileType()));
     }
     /** The notice that the unit is back after an install; null before and once answered. */
-    juce::Component* GetUnitBackSheet() const { return m_backSheet.getComponent(); }
+    juce::Component* GetUnitBackSheet() const { return m_updateViews->GetUnitBackSheet(); }
     /** Asks before a running send is cancelled; false when the user keeps it. */
     bool CanClose();
     bool IsPanelOpen() const { return m_panels->IsPanelOpen(); }
@@ -156,11 +158,11 @@ public:
     void ShowReleaseNotes();
     AboutBoxOverlay* GetAboutOverlay() const { return m_about.get(); }
     firmletPanel* GetReleaseNotesPanel() const { return m_panels->GetReleaseNotesPanel(); }
-    juce::String GetVersionText() const;
+    juce::String GetVersionText() const { return m_version.GetFooterText(); }
     /** "Version 3.1.00" as the about box shows it. */
-    juce::String GetAboutVersionText() const;
+    juce::String GetAboutVersionText() const { return m_version.GetAboutText(); }
     /** "Firmlet 3.1" as the release notes head them. */
-    juce::String GetNotesVersionText() const;
+    juce::String GetNotesVersionText() const { return m_version.GetNotesText(); }
     juce::Rectangle<int> GetSeparatorBox() const { return m_separatorBox; }
 
     // State read by tests and the host
@@ -248,7 +250,7 @@ private:
     {
         return m_settings->IsVersionSkipped (model, major, minor);
     }
-    UPDATE_VERSION GetInstalledVersion() const override { return { m_versionMajor, m_versionMinor, m_versionBuild }; }
+    UPDATE_VERSION GetInstalledVersion() const override { return m_version.Get(); }
 
     // Sending (the Send tab's flow)
     void CheckSendState();
@@ -293,13 +295,12 @@ private:
     std::unique_ptr<TransportPorts> m_ports;
     std::unique_ptr<FirmletConnection> m_connection;
 
-    uint32_t m_eyesShownAt = 0, m_eyesHiddenAt = 0;
+    FirmletActivityBlink m_eyes;
     bool m_dropHighlight = false;
     bool m_sendMode = true;
     bool m_transferring = false;
     bool m_firmwareEndPending = false;
     FirmwareRestartWatch m_restartWatch;
-    juce::Component::SafePointer<juce::Component> m_backSheet;
     bool m_percentageShown = false;
     FirmletProgressLine m_progressLine;
     std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
@@ -315,8 +316,7 @@ private:
     std::unique_ptr<class firmletMultiFirmwarePanel> m_multiPanel;
     juce::StringArray m_postedAlerts;
 
-    bool m_versionSet = false;
-    int m_versionMajor = 1, m_versionMinor = 15, m_versionBuild = 7;
+    FirmletVersion m_version;
     juce::Rectangle<int> m_separatorBox;
 
     FirmletWidgetSet m_widgets { *this };

@@ -21,17 +21,10 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
 
     if (auto* eyes = GetWidget ("svgBotEyes"))
     {
-        if (eyes->isVisible() && now - m_eyesShownAt > 49)
-        {
-            eyes->setVisible (false);
-            m_eyesHiddenAt = now;
-        }
-        else if (! eyes->isVisible() && now - m_eyesHiddenAt > 49
-                 && (m_transport->CheckOutputActivity() || m_transport->CheckInputActivity()))
-        {
-            eyes->setVisible (true);
-            m_eyesShownAt = now;
-        }
+        const bool show = m_eyes.Step (eyes->isVisible(), now, [this]
+        { return m_transport->CheckOutputActivity() || m_transport->CheckInputActivity(); });
+        if (show != eyes->isVisible())
+            eyes->setVisible (show);
     }
 
     FirmletControls::STATE state;

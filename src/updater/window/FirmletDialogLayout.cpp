@@ -39,15 +39,12 @@ void FirmletDialog::InitializeSkinComponents (SkinManager* skin)
     if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
         if (slider->onValueChange)
             slider->onValueChange();
-    SetVersion (m_versionSet, m_versionMajor, m_versionMinor, m_versionBuild);
+    SetVersion (m_version.IsSet(), m_version.Get()[0], m_version.Get()[1], m_version.Get()[2]);
 }
 
 void FirmletDialog::SetVersion (bool set, int major, int minor, int build)
 {
-    m_versionSet = set;
-    m_versionMajor = set ? major : 1;
-    m_versionMinor = set ? minor : 15;
-    m_versionBuild = set ? build : 7;
+    m_version.Set (set, major, minor, build);
     if (auto* version = Widget<RectTextButton> ("btnCopyright"))
     {
         for (int state = 0; state < 3; ++state)
@@ -59,53 +56,10 @@ void FirmletDialog::SetVersion (bool set, int major, int minor, int build)
     }
 }
 
-juce::String FirmletDialog::GetVersionText() const
-{
-    return juce::String (juce::CharPointer_UTF8 ("\xc2\xa9 ")) + juce::String (juce::Time::getCurrentTime().getYear())
-           + " Korrin Audio Systems, Inc.   Firmlet Version"
-           + juce::String::formatted (" %d.%d.%d", m_versionMajor, m_versionMinor, m_versionBuild);
-}
-
-juce::String FirmletDialog::GetAboutVersionText() const
-{
-    return juce::String::formatted ("Version %d.%d.%02d", m_versionMajor, m_versionMinor, m_versionBuild);
-}
-
-juce::String FirmletDialog::GetNotesVersionText() const
-{
-    auto text = "Firmlet " + juce::String (m_versionMajor) + "." + juce::String (m_versionMinor);
-    if (m_versionBuild != 0)
-        text << "." << m_versionBuild;
-    return text;
-}
-
 void FirmletDialog::ShowAbout()
 {
-    if (m_about == nullptr)
-        return;
-    ABOUT_INFO info;
-    info.name = "Firmlet";
-    info.versionText = GetAboutVersionText();
-    info.footerText = juce::String (juce::CharPointer_UTF8 ("\xc2\xa9 2012-")) + juce::String (juce::Time::getCurrentTime().getYear())
-                      + " Korrin Audio Systems, Inc.";
-    info.linkText = "Visit the Firmlet page for updates:";
-    info.linkUrl = "https://korrinaudio.example/firmlet";
-    info.logo = Skin().logo;
-    info.invertLogo = 0;
-    info.logoScale = 0.5f;
-    const auto& c = *m_connection;
-    if (c.IsFirmwareReplyOk() && c.IsFirmwareKnown())
-    {
-        info.devicePresent = true;
-        info.device = c.GetDeviceInfo();
-        juce::String version;
-        FormatFirmwareVersion (info.device, info.deviceName, version, c.IsCapsReplyOk() ? &c.GetDeviceCaps() : nullptr);
-        if (info.device.model == 3 || info.device.model == 6 || info.device.model == 7)
-            info.firmwareText = version;
-    }
-    info.showUsbFirmware = true;
-    info.showFpga = true;
-    m_about->SetInfo (info);
+    if (m_about != nullptr)
+        m_about->SetInfo (MakeFirmletAboutInfo (*m_connection, GetAboutVersionText(), Skin().logo));
 }
 
 void FirmletDialog::ShowReleaseNotes()

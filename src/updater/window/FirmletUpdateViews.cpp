@@ -5,6 +5,7 @@
 #include "updater/ui/firmletDownloadPopup.h"
 #include "updater/ui/firmletFirmwarePanel.h"
 #include "updater/ui/firmletPanel.h"
+#include "updater/ui/firmletSheet.h"
 
 FirmletUpdateViews::FirmletUpdateViews (juce::Component& window, const SkinManager* skin,
                                         std::function<void (std::unique_ptr<firmletPanel>)> showPanel,
@@ -75,4 +76,23 @@ bool FirmletUpdateViews::Ask (const QUESTION& question)
     panel.SetTextField (question.notes, { 25, 94, 560, 346 });
     panel.SetButtons (question.yes, question.no, false);
     return m_runSheet (panel) == 1;
+}
+
+bool FirmletUpdateViews::TellUnitBack (const juce::String& text, std::function<void()> onOk)
+{
+    // What the install notice said is over: the unit has restarted.
+    for (auto* child : m_window.getChildren())
+        if (auto* sheet = dynamic_cast<firmletSheet*> (child); sheet != nullptr && sheet != m_backSheet.getComponent())
+        {
+            sheet->setVisible (false); // at once: its loop lets it go only once it unwinds
+            sheet->Close (1);
+        }
+    if (! firmletSheet::IsHostShowing())
+        return false;
+    auto* sheet = new firmletSheet();
+    m_backSheet = sheet;
+    sheet->AddMarkupText ("Rigwright III", text);
+    sheet->SetButtons ("OK", {});
+    sheet->ShowAsync ([onOk = std::move (onOk)] (int) { onOk(); });
+    return true;
 }

@@ -42,6 +42,11 @@ public:
     bool IsSaveKeyDown() const override;
     bool Ask (const QUESTION& question) override;
 
+    /** The notice that the unit is back after an install, any sheet of the install closed
+        under it; OK runs `onOk`. False, and nothing shown, when no sheet can show. */
+    bool TellUnitBack (const juce::String& text, std::function<void()> onOk);
+    juce::Component* GetUnitBackSheet() const { return m_backSheet.getComponent(); }
+
 private:
     juce::Component& m_window;
     const SkinManager* const m_skin;
@@ -49,6 +54,7 @@ private:
     std::function<void()> m_closePanels;
     std::unique_ptr<firmletDownloadPopup> m_popup;
     SheetRunner m_runSheet;
+    juce::Component::SafePointer<juce::Component> m_backSheet;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletUpdateViews)
 };

@@ -1,12 +1,15 @@
 #include "updater/window/FirmletWidgets.h"
 
 #include "core/Utf8Text.h"
+#include "device/link/DeviceModelTables.h"
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinRectangle.h"
 #include "updater/ui/FirmletButtons.h"
+#include "updater/device/FirmletConnection.h"
 #include "updater/device/FirmletMenuRows.h"
 #include "updater/ui/FirmletSkin.h"
 #include "updater/window/FirmletMenuHeading.h"
+#include "widgets/AboutBoxOverlay.h"
 #include "widgets/RectTextButton.h"
 
 #include <cmath>
@@ -328,4 +331,30 @@ juce::PopupMenu MakeFirmletMenu (const std::vector<FIRMLET_MENU_ROW>& rows)
         else
             menu.addItem (row.id, row.text, true, row.ticked);
     return menu;
+}
+
+ABOUT_INFO MakeFirmletAboutInfo (const FirmletConnection& c, const juce::String& versionText, const juce::Image& logo)
+{
+    ABOUT_INFO info;
+    info.name = "Firmlet";
+    info.versionText = versionText;
+    info.footerText = juce::String (juce::CharPointer_UTF8 ("\xc2\xa9 2012-")) + juce::String (juce::Time::getCurrentTime().getYear())
+                      + " Korrin Audio Systems, Inc.";
+    info.linkText = "Visit the Firmlet page for updates:";
+    info.linkUrl = "https://korrinaudio.example/firmlet";
+    info.logo = logo;
+    info.invertLogo = 0;
+    info.logoScale = 0.5f;
+    if (c.IsFirmwareReplyOk() && c.IsFirmwareKnown())
+    {
+        info.devicePresent = true;
+        info.device = c.GetDeviceInfo();
+        juce::String version;
+        FormatFirmwareVersion (info.device, info.deviceName, version, c.IsCapsReplyOk() ? &c.GetDeviceCaps() : nullptr);
+        if (info.device.model == 3 || info.device.model == 6 || info.device.model == 7)
+            info.firmwareText = version;
+    }
+    info.showUsbFirmware = true;
+    info.showFpga = true;
+    return info;
 }

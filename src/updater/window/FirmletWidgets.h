@@ -84,3 +84,10 @@ struct FIRMLET_MENU_ROW;
 
 /** The popup menu of the rows; a heading row neither chooses nor closes. */
 juce::PopupMenu MakeFirmletMenu (const std::vector<FIRMLET_MENU_ROW>& rows);
+
+struct ABOUT_INFO;
+class FirmletConnection;
+
+/** What the about box shows: the updater and its version, and the connected device with its
+    firmware once the device has answered. */
+ABOUT_INFO MakeFirmletAboutInfo (const FirmletConnection& connection, const juce::String& versionText, const juce::Image& logo);
