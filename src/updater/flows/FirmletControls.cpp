@@ -1,5 +1,28 @@
 #include "updater/flows/FirmletControls.h"
 
+#include "updater/device/FirmletConnection.h"
+#include "updater/flows/FirmletFirmwareOffer.h"
+#include "updater/flows/FirmletSendFlow.h"
+
+FirmletControls::STATE FirmletControls::Read (const FirmletConnection& connection, const FirmletSendFlow& send,
+                                              const FirmletFirmwareOffer& offer)
+{
+    STATE state;
+    auto* device = connection.GetDevice();
+    state.modelSelected = connection.IsModelSelected();
+    state.deviceChosen = device != nullptr;
+    state.usesInput = device != nullptr && device->UsesMidiInput();
+    state.usesOutput = device != nullptr && device->UsesMidiOutput();
+    state.showBufferDelay = connection.GetModelEntry().showBufferDelay;
+    state.fileChosen = ! send.GetFileData().isEmpty();
+    state.singleItemFile = send.GetFileType() == firmletDevice::FT_PRESET || send.GetFileType() == firmletDevice::FT_CAB;
+    state.downloadedFirmware = send.IsDownloadedFirmware();
+    state.offered = offer.IsOffered();
+    state.filePath = send.GetFilePath();
+    state.offerVersionText = offer.GetOfferVersionText();
+    return state;
+}
+
 FirmletControls::CONTROLS FirmletControls::Decide (const STATE& s)
 {
     CONTROLS c;

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+class FirmletConnection;
+class FirmletFirmwareOffer;
+class FirmletSendFlow;
+
 /** What the updater window's controls show on each tick: which tab is on, which controls
     may be used or are shown while a transfer runs or a panel covers them, and the texts of
     the steps and of the path field. Pure: the window gathers the state, asks, and shows the
@@ -48,5 +52,7 @@ public:
         std::vector<SWITCH> visible, enabled;
     };
 
+    /** The state as the connection, the send and the offer know it; the window adds its part. */
+    static STATE Read (const FirmletConnection& connection, const FirmletSendFlow& send, const FirmletFirmwareOffer& offer);
     static CONTROLS Decide (const STATE& state);
 };

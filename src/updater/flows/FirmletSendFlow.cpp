@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
+#include "updater/device/FirmletConnection.h"
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/flows/FirmwareArchive.h"
 
@@ -254,6 +255,19 @@ void FirmletSendFlow::EndOnDisconnect()
         m_host.OnFirmwareSendLost();
     m_host.PostSendAlert ("The device was disconnected during the transfer."
                           + (cancelled.isNotEmpty() ? "\n\n" + cancelled : juce::String()));
+}
+
+FirmletSendFlow::SEND_CONTEXT FirmletSendFlow::ContextOf (const FirmletConnection& c)
+{
+    SEND_CONTEXT context;
+    context.device = c.GetDevice();
+    context.entry = c.GetModelEntry();
+    context.info = c.GetDeviceInfo();
+    context.caps = c.GetDeviceCaps();
+    context.firmwareKnown = c.IsFirmwareKnown();
+    context.firmwareReplyOk = c.IsFirmwareReplyOk();
+    context.connected = c.IsConnected();
+    return context;
 }
 
 void FirmletSendFlow::EndOnLostDevice (bool sendMode)

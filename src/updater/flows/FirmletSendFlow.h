@@ -6,6 +6,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+class FirmletConnection;
 class MidiProcessing;
 class SysExTransaction;
 
@@ -57,6 +58,8 @@ public:
     FirmletSendFlow (Host& host, MidiProcessing* transport, FirmletAlerts& alerts, firmletSendSheets& sheets);
 
     static SENT_CHANGES ChangesOfFileType (int32_t fileType);
+    /** What the connection knows of the device; the window adds its own part. */
+    static SEND_CONTEXT ContextOf (const FirmletConnection& connection);
 
     /** A .syx, .zip or .nam file; one handed over before the firmware version is known is kept
         until LoadPendingFile finds it known. */

@@ -417,20 +417,11 @@ void FirmletDialog::CheckSendState()
 
 FirmletSendFlow::SEND_CONTEXT FirmletDialog::GetSendContext() const
 {
-    FirmletSendFlow::SEND_CONTEXT context;
-    const auto& c = *m_connection;
-    context.device = c.GetDevice();
-    context.entry = c.GetModelEntry();
-    context.info = c.GetDeviceInfo();
-    context.caps = c.GetDeviceCaps();
-    context.firmwareKnown = c.IsFirmwareKnown();
-    context.firmwareReplyOk = c.IsFirmwareReplyOk();
-    context.connected = c.IsConnected();
+    auto context = FirmletSendFlow::ContextOf (*m_connection);
     context.sendMode = m_sendMode;
     context.offerVersionText = m_firmwareOffer->GetOfferVersionText();
-    if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
-        if (slider->isVisible())
-            context.bufferDelay = juce::roundToInt (slider->getValue());
+    if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"); slider != nullptr && slider->isVisible())
+        context.bufferDelay = juce::roundToInt (slider->getValue());
     return context;
 }
 

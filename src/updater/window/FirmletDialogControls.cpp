@@ -27,27 +27,16 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
             eyes->setVisible (show);
     }
 
-    FirmletControls::STATE state;
+    auto state = FirmletControls::Read (*m_connection, *m_send, *m_firmwareOffer);
     state.sendMode = m_sendMode;
     state.transferring = m_transferring;
     state.panelOpen = panelOpen;
     state.firmwarePanelOpen = GetFirmwarePanel() != nullptr;
-    state.modelSelected = m_connection->IsModelSelected();
-    state.deviceChosen = device != nullptr;
-    state.usesInput = device != nullptr && device->UsesMidiInput();
-    state.usesOutput = device != nullptr && device->UsesMidiOutput();
     state.inputOpen = inputOpen;
     state.outputOpen = outputOpen;
-    state.showBufferDelay = GetModelEntry().showBufferDelay;
     state.standalone = m_standalone;
-    state.fileChosen = ! m_send->GetFileData().isEmpty();
-    state.singleItemFile = m_send->GetFileType() == firmletDevice::FT_PRESET || m_send->GetFileType() == firmletDevice::FT_CAB;
-    state.downloadedFirmware = m_send->IsDownloadedFirmware();
-    state.offered = m_firmwareOffer->IsOffered();
-    state.filePath = m_send->GetFilePath();
     if (! m_sendMode)
         state.receiveFolder = m_settings->LoadLastFolder (false);
-    state.offerVersionText = m_firmwareOffer->GetOfferVersionText();
     const auto controls = FirmletControls::Decide (state);
 
     if (auto* send = Widget<juce::Button> ("btnTabSend"))

@@ -80,35 +80,11 @@ void FirmletDialog::LayoutFooter()
 
 void FirmletDialog::paint (juce::Graphics& g)
 {
-    if (Skin().background != nullptr)
-        Skin().background->draw (g, 1.0f);
-    else
-        g.fillAll (juce::Colour (0xff1d1d1d));
-    if (! IsPanelOpen())
-    {
-        for (int i = 1; i <= 3; ++i)
-            if (auto* step = GetWidget ("labelStep" + juce::String (i)))
-                if (step->isVisible())
-                {
-                    g.setColour (juce::Colour (0xffd2d2d2));
-                    g.fillEllipse (step->getBounds().toFloat());
-                }
-        if (auto* bar = GetWidget ("progressBar"))
-        {
-            g.setColour (juce::Colour (0xff0c0c0c));
-            g.fillRoundedRectangle (bar->getBounds().toFloat(), 3.0f);
-        }
-    }
+    m_widgets.PaintUnder (g, ! IsPanelOpen());
     if (auto* notice = Widget<firmletUpdateNotice> ("updateNotice"))
         notice->PaintGlow (g);
     if (m_separatorBox.getWidth() > 0 && m_separatorBox.getHeight() > 0)
-    {
-        const auto* version = GetWidget ("btnCopyright");
-        const float alpha = version != nullptr && ! version->isEnabled() ? 0.35f : 1.0f;
-        g.setColour (Skin().footerStyle.colour.withMultipliedAlpha (alpha));
-        g.setFont (Skin().footerStyle.font);
-        g.drawText (Skin().footerStyle.separator, m_separatorBox, juce::Justification::centredLeft, false);
-    }
+        m_widgets.PaintSeparator (g, m_separatorBox);
     if (m_dropHighlight)
         PaintDropTarget (g, Skin().dropTarget);
 }

@@ -142,3 +142,35 @@ void FirmletWidgetSet::Build (SkinManager* skin, const char* sectionName, juce::
         if (auto* dd = Get<RectTextButton> (name))
             m_records.dropdownStyle.Apply (*dd);
 }
+
+void FirmletWidgetSet::PaintUnder (juce::Graphics& g, bool controlsShown) const
+{
+    if (m_records.background != nullptr)
+        m_records.background->draw (g, 1.0f);
+    else
+        g.fillAll (juce::Colour (0xff1d1d1d));
+    if (! controlsShown)
+        return;
+    for (int i = 1; i <= 3; ++i)
+        if (auto* step = Get ("labelStep" + juce::String (i)))
+            if (step->isVisible())
+            {
+                g.setColour (juce::Colour (0xffd2d2d2));
+                g.fillEllipse (step->getBounds().toFloat());
+            }
+    if (auto* bar = Get ("progressBar"))
+    {
+        g.setColour (juce::Colour (0xff0c0c0c));
+        g.fillRoundedRectangle (bar->getBounds().toFloat(), 3.0f);
+    }
+}
+
+void FirmletWidgetSet::PaintSeparator (juce::Graphics& g, juce::Rectangle<int> box) const
+{
+    const auto* version = Get ("btnCopyright");
+    const float alpha = version != nullptr && ! version->isEnabled() ? 0.35f : 1.0f;
+    const auto& footer = m_records.footerStyle;
+    g.setColour (footer.colour.withMultipliedAlpha (alpha));
+    g.setFont (footer.font);
+    g.drawText (footer.separator, box, juce::Justification::centredLeft, false);
+}

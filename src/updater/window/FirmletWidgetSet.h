@@ -39,6 +39,11 @@ public:
     void SetVisibleIfChanged (const char* name, bool visible);
     void SetEnabledIfChanged (const char* name, bool enabled);
 
+    /** The background and, while the controls show, the steps' discs and the bar's well. */
+    void PaintUnder (juce::Graphics& g, bool controlsShown) const;
+    /** The footer's separator in the box, dimmed with the version button. */
+    void PaintSeparator (juce::Graphics& g, juce::Rectangle<int> box) const;
+
     const FIRMLET_SKIN_RECORDS& GetRecords() const { return m_records; }
     /** The clear button over the logo; null without one. */
     juce::Button* GetAboutButton() const { return m_aboutButton.get(); }
