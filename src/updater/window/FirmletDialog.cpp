@@ -6,7 +6,6 @@
 #include "core/WebPages.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
-#include "updater/ui/VortaneIIIBackupDialog.h"
 #include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
 #include "updater/ui/firmletMultiFirmwarePanel.h"
 #include "updater/ui/firmletSheet.h"
@@ -342,18 +341,6 @@ void FirmletDialog::LoadFileToSend (const juce::File& file)
     m_send->LoadFileToSend (file);
 }
 
-juce::URL FirmletDialog::GetHelpPage (const juce::String& linkName) const
-{
-    const char* path = linkName == "btnManual"    ? "/firmlet/Firmlet-User-Manual.pdf"
-                       : linkName == "btnVideo"   ? "/firmlet/video"
-                       : linkName == "btnForum"   ? "/forum/firmlet"
-                       : linkName == "btnSupport" ? "/support"
-                                                  : nullptr;
-    if (path == nullptr)
-        return {};
-    return juce::URL (m_helpHost.trimCharactersAtEnd ("/") + path);
-}
-
 void FirmletDialog::BrowseForFile()
 {
     m_fileChoice->Browse (m_sendMode);
@@ -391,12 +378,7 @@ void FirmletDialog::BeginTransfer()
         ClosePanels();
         const auto& c = *m_connection;
         device->UpdateDeviceInfo (c.GetModelEntry().model, c.GetDeviceInfo(), c.GetDeviceCaps());
-        if (m_ownBackupPanel == nullptr)
-            m_ownBackupPanel = std::make_unique<VortaneIIIBackupDialog> (m_skin);
-        m_ownBackupPanel->setBounds (229, 8, 610, 502);
-        m_ownBackupPanel->SetPresetNumberOffset (device->GetPresetNumberOffset());
-        m_ownBackupPanel->SetDeviceInfo (c.GetDeviceInfo(), c.GetDeviceCaps());
-        ShowBackupPanel (m_ownBackupPanel.get());
+        m_panels->ShowBackupQuestion (m_skin, device->GetPresetNumberOffset(), c.GetDeviceInfo(), c.GetDeviceCaps());
         return;
     }
     m_send->Begin();
@@ -447,11 +429,9 @@ void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes
 
 void FirmletDialog::StartBackup()
 {
-    if (m_ownBackupPanel == nullptr || m_panels->GetBackupPanel() != m_ownBackupPanel.get())
-        return;
     BACKUP_SELECTION selection;
-    m_ownBackupPanel->GetSelection (selection);
-    StartBackup (selection);
+    if (m_panels->ReadBackupSelection (selection))
+        StartBackup (selection);
 }
 
 void FirmletDialog::StartBackup (const BACKUP_SELECTION& selection)

@@ -11,6 +11,7 @@
 #include "updater/flows/FirmletControls.h"
 #include "updater/flows/FirmletFileChoice.h"
 #include "updater/flows/FirmletFirmwareOffer.h"
+#include "updater/flows/FirmletHelpPages.h"
 #include "updater/flows/FirmletProgressLine.h"
 #include "updater/flows/FirmletSelfUpdate.h"
 #include "updater/flows/FirmletSendFlow.h"
@@ -79,7 +80,7 @@ public:
             m_selfUpdate->SetFeedHost (host);
     }
     /** The page a help link (btnManual, btnVideo, btnForum, btnSupport) opens; empty for others. */
-    juce::URL GetHelpPage (const juce::String& linkName) const;
+    juce::URL GetHelpPage (const juce::String& linkName) const { return FirmletHelpPage (m_helpHost, linkName); }
     // Sending a file
     /** A .syx, .zip or .nam file to send; one handed over before the firmware version is
         known is loaded once it is. */
@@ -97,7 +98,7 @@ public:
     void WriteBackupFile (bool partial);
     /** A file in the RCV_DIR folder named after the data's preset, cab or NAM model. */
     juce::String MakeBackupFilePath (const juce::MemoryBlock& data, const juce::String& prefix) const;
-    VortaneIIIBackupDialog* GetBackupDialog() const { return m_ownBackupPanel.get(); }
+    VortaneIIIBackupDialog* GetBackupDialog() const { return m_panels->GetBackupQuestion(); }
     bool IsBackupRunning() const;
     bool IsBackupCancelRequested() const;
     juce::String GetProgressText() const;
@@ -303,7 +304,6 @@ private:
     FirmwareRestartWatch m_restartWatch;
     bool m_percentageShown = false;
     FirmletProgressLine m_progressLine;
-    std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
     // What the flows show of the window: before them, which they hold to the end.
     FirmletSheetAlerts m_sheetAlerts;
     FirmletSendSheets m_sendSheets;

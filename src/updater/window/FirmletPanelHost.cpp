@@ -1,5 +1,7 @@
 #include "updater/window/FirmletPanelHost.h"
 
+#include "updater/ui/VortaneIIIBackupDialog.h"
+
 namespace
 {
 // The main controls, which a panel hides.
@@ -14,6 +16,27 @@ FirmletPanelHost::FirmletPanelHost (juce::Component& window, firmletPanel::Liste
                                     std::function<juce::Component* (const char*)> widget)
     : m_window (window), m_listener (listener), m_widget (std::move (widget))
 {
+}
+
+FirmletPanelHost::~FirmletPanelHost() = default;
+
+void FirmletPanelHost::ShowBackupQuestion (SkinManager* skin, int presetNumberOffset, const DEVICE_INFO& info,
+                                           const DEVICE_CAPS& caps)
+{
+    if (m_backupQuestion == nullptr)
+        m_backupQuestion = std::make_unique<VortaneIIIBackupDialog> (skin);
+    m_backupQuestion->setBounds (229, 8, 610, 502);
+    m_backupQuestion->SetPresetNumberOffset (presetNumberOffset);
+    m_backupQuestion->SetDeviceInfo (info, caps);
+    ShowBackupPanel (m_backupQuestion.get());
+}
+
+bool FirmletPanelHost::ReadBackupSelection (BACKUP_SELECTION& selection) const
+{
+    if (m_backupQuestion == nullptr || m_backupPanel != m_backupQuestion.get())
+        return false;
+    m_backupQuestion->GetSelection (selection);
+    return true;
 }
 
 bool FirmletPanelHost::IsPanelOpen() const

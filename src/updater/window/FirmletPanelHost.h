@@ -1,11 +1,16 @@
 #pragma once
 
+#include "device/family/DeviceRecords.h"
+#include "updater/device/BackupSelection.h"
 #include "updater/ui/firmletPanel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <memory>
+
+class SkinManager;
+class VortaneIIIBackupDialog;
 
 /** The panels the updater window lays over its main controls, which hide while one shows:
     the backup selection and the install set (their owners keep them), the firmware offer and
@@ -18,6 +23,7 @@ public:
     /** `widget` finds one of the window's controls by its skin name. */
     FirmletPanelHost (juce::Component& window, firmletPanel::Listener& listener,
                       std::function<juce::Component* (const char*)> widget);
+    ~FirmletPanelHost();
 
     bool IsPanelOpen() const;
     void SetMainControlsVisible (bool show);
@@ -28,6 +34,11 @@ public:
     /** The backup and offer panels; the install panel stays. */
     void ClosePanels();
     void CloseInstallPanel();
+    /** The Receive tab's question of what to back up, made once, as the panel shown. */
+    void ShowBackupQuestion (SkinManager* skin, int presetNumberOffset, const DEVICE_INFO& info, const DEVICE_CAPS& caps);
+    /** The question's selection while it is the backup panel shown; false otherwise. */
+    bool ReadBackupSelection (BACKUP_SELECTION& selection) const;
+    VortaneIIIBackupDialog* GetBackupQuestion() const { return m_backupQuestion.get(); }
     void ShowReleaseNotes (const juce::String& versionLine, const juce::String& notes);
     void CloseReleaseNotes();
     /** The window closes: every panel and the overlay off it, the controls left as they are. */
@@ -50,6 +61,7 @@ private:
     std::unique_ptr<firmletPanel> m_firmwarePanel;
     juce::Component* m_overlay = nullptr;
     std::unique_ptr<firmletPanel> m_releaseNotesPanel;
+    std::unique_ptr<VortaneIIIBackupDialog> m_backupQuestion;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletPanelHost)
 };
