@@ -6,7 +6,6 @@
 #include "core/WebPages.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
-#include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
 #include "updater/ui/firmletMultiFirmwarePanel.h"
 #include "updater/ui/firmletSheet.h"
 #include "updater/device/FirmletMenuRows.h"
@@ -109,8 +108,8 @@ void FirmletDialog::timerCallback()
                 m_backup->Tick();
         }
     }
-    if (m_multiPanel != nullptr && GetInstallPanel() == m_multiPanel.get())
-        m_multiPanel->UpdateTransferState (IsFirmwareKnown(), m_transferring, m_send->IsProgramming());
+    if (auto* set = m_panels->GetShownInstallSet())
+        set->UpdateTransferState (IsFirmwareKnown(), m_transferring, m_send->IsProgramming());
     ProcessReplies();
     if (m_restartWatch.Step (IsConnected(), IsFirmwareKnown()))
         TellUnitBack();
@@ -142,15 +141,15 @@ void FirmletDialog::OnDeviceStateReset()
 void FirmletDialog::OnFirmwareVersion (const DEVICE_INFO* info, const bool* ok)
 {
     m_connection->TakeFirmwareVersion (*info, *ok);
-    if (m_multiPanel != nullptr)
-        m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
+    if (auto* set = m_panels->GetInstallSet())
+        set->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
 }
 
 void FirmletDialog::OnDeviceCaps (const DEVICE_CAPS* caps, const bool* ok)
 {
     // Both records on either reply: a Mark II whose limits come later is no Mark I.
-    if (m_connection->TakeDeviceCaps (*caps, *ok) && m_multiPanel != nullptr)
-        m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
+    if (auto* set = m_panels->GetInstallSet(); m_connection->TakeDeviceCaps (*caps, *ok) && set != nullptr)
+        set->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
 }
 
 void FirmletDialog::OnOtherReply (const SysExTransaction& finished)
@@ -421,8 +420,8 @@ void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes
     m_changedSystem = m_changedSystem || changes.system;
     if (changes.firmware)
         m_restartWatch.Arm(); // the unit restarts now; the window waits to tell it is back
-    if (m_multiPanel != nullptr && GetInstallPanel() == m_multiPanel.get())
-        m_multiPanel->MarkFileSent();
+    if (auto* set = m_panels->GetShownInstallSet())
+        set->MarkFileSent();
 }
 
 // Receiving a backup -------------------------------------------------------------------
@@ -495,16 +494,6 @@ FirmletFirmwareOffer::OFFER_CONTEXT FirmletDialog::GetOfferContext() const
 
 void FirmletDialog::ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer)
 {
-    if (m_multiPanel == nullptr)
-    {
-        m_multiPanel = MakeMultiFirmwarePanel (GetDevice());
-        m_multiPanel->LoadSkin (m_skin);
-    }
-    m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
-    m_multiPanel->SetFirmwareSet (archive, offer);
-    m_multiPanel->SetTransferSource (m_transport);
-    ShowInstallPanel (m_multiPanel.get());
-    m_multiPanel->toFront (false);
-    if (m_multiPanel->isShowing())
-        m_multiPanel->grabKeyboardFocus();
+    m_panels->ShowInstallSet (GetDevice(), m_skin, m_transport, m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps(),
+                              archive, offer);
 }

@@ -313,7 +313,6 @@ private:
     std::unique_ptr<FirmletSendFlow> m_send;
     std::unique_ptr<FirmletFirmwareOffer> m_firmwareOffer;
     std::unique_ptr<FirmletSelfUpdate> m_selfUpdate;
-    std::unique_ptr<class firmletMultiFirmwarePanel> m_multiPanel;
     juce::StringArray m_postedAlerts;
 
     FirmletVersion m_version;

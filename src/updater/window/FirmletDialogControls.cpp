@@ -200,7 +200,7 @@ void FirmletDialog::panelCancel()
 void FirmletDialog::panelSendData (const juce::MemoryBlock& image)
 {
     // A file of the install panel's set goes the same road as downloaded firmware.
-    if (GetInstallPanel() != nullptr && GetInstallPanel() == m_multiPanel.get())
+    if (m_panels->GetShownInstallSet() != nullptr)
     {
         ValidateFileToSend (image, {}, true);
         if (m_send->GetFileData().isEmpty())

@@ -1,6 +1,8 @@
 #include "updater/window/FirmletPanelHost.h"
 
 #include "updater/ui/VortaneIIIBackupDialog.h"
+#include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
+#include "updater/ui/firmletMultiFirmwarePanel.h"
 
 namespace
 {
@@ -37,6 +39,29 @@ bool FirmletPanelHost::ReadBackupSelection (BACKUP_SELECTION& selection) const
         return false;
     m_backupQuestion->GetSelection (selection);
     return true;
+}
+
+void FirmletPanelHost::ShowInstallSet (const firmletDevice* device, SkinManager* skin, MidiProcessing* transport,
+                                       const DEVICE_INFO& info, const DEVICE_CAPS& caps, const juce::MemoryBlock& archive,
+                                       const FIRMWARE_INFO& offer)
+{
+    if (m_installSet == nullptr)
+    {
+        m_installSet = MakeMultiFirmwarePanel (device);
+        m_installSet->LoadSkin (skin);
+    }
+    m_installSet->SetDeviceState (info, caps);
+    m_installSet->SetFirmwareSet (archive, offer);
+    m_installSet->SetTransferSource (transport);
+    ShowInstallPanel (m_installSet.get());
+    m_installSet->toFront (false);
+    if (m_installSet->isShowing())
+        m_installSet->grabKeyboardFocus();
+}
+
+firmletMultiFirmwarePanel* FirmletPanelHost::GetShownInstallSet() const
+{
+    return m_installSet != nullptr && m_installPanel == m_installSet.get() ? m_installSet.get() : nullptr;
 }
 
 bool FirmletPanelHost::IsPanelOpen() const

@@ -9,8 +9,12 @@
 #include <functional>
 #include <memory>
 
+class MidiProcessing;
 class SkinManager;
 class VortaneIIIBackupDialog;
+class firmletDevice;
+class firmletMultiFirmwarePanel;
+struct FIRMWARE_INFO;
 
 /** The panels the updater window lays over its main controls, which hide while one shows:
     the backup selection and the install set (their owners keep them), the firmware offer and
@@ -39,6 +43,13 @@ public:
     /** The question's selection while it is the backup panel shown; false otherwise. */
     bool ReadBackupSelection (BACKUP_SELECTION& selection) const;
     VortaneIIIBackupDialog* GetBackupQuestion() const { return m_backupQuestion.get(); }
+    /** The install panel of a firmware set, made once for the device, in front and focused. */
+    void ShowInstallSet (const firmletDevice* device, SkinManager* skin, MidiProcessing* transport, const DEVICE_INFO& info,
+                         const DEVICE_CAPS& caps, const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer);
+    /** The set's panel once made. */
+    firmletMultiFirmwarePanel* GetInstallSet() const { return m_installSet.get(); }
+    /** The set's panel while it is the install panel shown; null otherwise. */
+    firmletMultiFirmwarePanel* GetShownInstallSet() const;
     void ShowReleaseNotes (const juce::String& versionLine, const juce::String& notes);
     void CloseReleaseNotes();
     /** The window closes: every panel and the overlay off it, the controls left as they are. */
@@ -62,6 +73,7 @@ private:
     juce::Component* m_overlay = nullptr;
     std::unique_ptr<firmletPanel> m_releaseNotesPanel;
     std::unique_ptr<VortaneIIIBackupDialog> m_backupQuestion;
+    std::unique_ptr<firmletMultiFirmwarePanel> m_installSet;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletPanelHost)
 };
