@@ -38,13 +38,15 @@ class firmletUpdateNotice;
 class VortaneIIIBackupDialog;
 
 /** The updater window (850 x 538): sends files to the device and receives backups from
-    it. It owns its widgets, its panels and the flows it runs: the connection (devices,
-    ports and what the device said of itself, over the transport's ports), the send, the
-    backup, the firmware offer and, standalone, its own update, with the alerts and send
-    sheets the send and backup flows show through. Its 100 ms timer is its main loop: it
-    ticks the connection and the flows and keeps the controls and the status line current.
-    Embedded, it runs on the editor's transport and never reopens ports itself. Its layout and painting are in FirmletDialogLayout.cpp, its controls and
-    panels in FirmletDialogControls.cpp. Message thread only. */
+    it. It owns its widgets (FirmletWidgetSet), its panels (FirmletPanelHost) and the flows
+    it runs: the connection (devices, ports and what the device said of itself, over the
+    transport's ports), the send, the backup, the file choice, the firmware offer and,
+    standalone, its own update, with the alerts, send sheets and offer views they show
+    through. Its 100 ms timer is its main loop: it ticks the connection and the flows and
+    shows what FirmletControls and FirmletProgressLine decide. Embedded, it runs on the
+    editor's transport and never reopens ports itself. Its layout and painting are in
+    FirmletDialogLayout.cpp, its controls and panel callbacks in FirmletDialogControls.cpp.
+    Message thread only. */
 class FirmletDialog : public juce::Component,
                       public juce::Button::Listener,
                       public juce::Timer,

@@ -92,16 +92,8 @@ void FirmletDialog::UpdateControls (bool inputOpen, bool outputOpen)
 
 void FirmletDialog::UpdateStatusLine (bool inputOpen, bool outputOpen)
 {
-    auto* label = GetStatusLabel();
-    if (label == nullptr)
-        return;
     const auto line = m_connection->DescribeStatus (inputOpen, outputOpen);
-    const auto colour = line.alert ? Skin().alertColour : Skin().fontColour;
-    if (label->getText() != line.text)
-        label->setText (line.text, juce::dontSendNotification);
-    if (line.shown && label->findColour (juce::Label::textColourId) != colour)
-        label->setColour (juce::Label::textColourId, colour);
-    label->setVisible (line.shown && ! IsPanelOpen());
+    m_widgets.ShowStatus (line.text, line.alert, line.shown, IsPanelOpen());
 }
 
 void FirmletDialog::UpdateProgress()

@@ -174,3 +174,16 @@ void FirmletWidgetSet::PaintSeparator (juce::Graphics& g, juce::Rectangle<int> b
     g.setFont (footer.font);
     g.drawText (footer.separator, box, juce::Justification::centredLeft, false);
 }
+
+void FirmletWidgetSet::ShowStatus (const juce::String& text, bool alert, bool shown, bool panelOpen)
+{
+    auto* label = Get<juce::Label> ("labelConnected");
+    if (label == nullptr)
+        return;
+    const auto colour = alert ? m_records.alertColour : m_records.fontColour;
+    if (label->getText() != text)
+        label->setText (text, juce::dontSendNotification);
+    if (shown && label->findColour (juce::Label::textColourId) != colour)
+        label->setColour (juce::Label::textColourId, colour);
+    label->setVisible (shown && ! panelOpen);
+}

@@ -39,6 +39,8 @@ public:
     void SetVisibleIfChanged (const char* name, bool visible);
     void SetEnabledIfChanged (const char* name, bool enabled);
 
+    /** The status line's text, in the alert colour for an alert; hidden under a panel. */
+    void ShowStatus (const juce::String& text, bool alert, bool shown, bool panelOpen);
     /** The background and, while the controls show, the steps' discs and the bar's well. */
     void PaintUnder (juce::Graphics& g, bool controlsShown) const;
     /** The footer's separator in the box, dimmed with the version button. */
