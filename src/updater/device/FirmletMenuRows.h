@@ -8,7 +8,7 @@
 #include <vector>
 
 /** A row of the updater window's device or port menu; the window makes its popup menu of
-    them. */
+    them. The lists below are pure; any thread. */
 struct FIRMLET_MENU_ROW
 {
     enum class Kind

@@ -1,12 +1,7 @@
-// The updater window's widgets as its skin section describes them, its footer, about box
-// and release notes, and its painting.
+// The updater window's widgets as its widget set made them, its footer, about box and
+// release notes, and its painting.
 #include "updater/window/FirmletDialog.h"
 
-#include "device/link/DeviceModelTables.h"
-#include "skin/SkinAttributeReaders.h"
-#include "skin/SkinRectangle.h"
-#include "updater/ui/FirmletButtons.h"
-#include "updater/ui/FirmletSkin.h"
 #include "updater/ui/firmletUpdateNotice.h"
 #include "updater/window/FirmletWidgets.h"
 #include "widgets/AboutBoxOverlay.h"
