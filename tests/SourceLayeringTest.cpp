@@ -83,6 +83,7 @@ bool IsGuiModule (const juce::String& module) { return module == "juce_gui_basic
 const char* const kWindowFreeFolders[] = {
     "capture/flows",
     "exchange/flows",
+    "updater/flows",
 };
 
 bool IsWindowFree (const juce::String& path)
@@ -275,11 +276,13 @@ TEST (SourceLayering, AWindowFreeFolderReachesNoGuiModuleThroughWhatItIncludes)
         { "capture/kit/Knob.h", "#include \"capture/kit/Button.h\"\n" },
         { "capture/flows/Plan.h", "#include \"capture/kit/Session.h\"\n#include \"capture/kit/Knob.h\"\n" },
         { "capture/flows/Plan.cpp", "#include \"capture/flows/Plan.h\"\n#include <juce_gui_extra/juce_gui_extra.h>\n" },
+        { "updater/flows/Offer.h", "#pragma once\n#include <juce_gui_basics/juce_gui_basics.h>\n" },
     };
     EXPECT_TRUE (FindLayeringFaults (tree).empty());
     EXPECT_EQ (FindWindowFaults (tree), (std::vector<std::string> {
                                             "capture/flows/Plan.cpp:1: takes juce_gui_basics in through capture/flows/Plan.h",
                                             "capture/flows/Plan.cpp:2: includes the GUI module juce_gui_extra",
                                             "capture/flows/Plan.h:2: takes juce_gui_basics in through capture/kit/Knob.h",
+                                            "updater/flows/Offer.h:2: includes the GUI module juce_gui_basics",
                                         }));
 }

@@ -3,6 +3,7 @@
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/UpdateFeed.h"
 #include "updater/checks/UpdateViews.h"
+#include "updater/flows/UpdateJobs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -19,6 +20,7 @@ class VEXLLabelComponent;
 class VEXLAutoUpdate : public juce::Component,
                        public juce::Button::Listener,
                        public juce::ChangeBroadcaster,
+                       public InstallerDownloadJob,
                        private juce::Timer
 {
 public:
@@ -37,21 +39,27 @@ public:
     int RunCheck (bool force, const juce::String& platformKey);
     /** The same for a record read elsewhere (a background check's). */
     int OfferUpdate (const PROPERTIES& properties, bool force);
+    int OfferUpdate (const PROPERTIES& properties, bool force, std::function<int()> confirm) override
+    {
+        offerHandler = std::move (confirm);
+        return OfferUpdate (properties, force);
+    }
     int ShowOffer();
     /** The modal "Software Update" window on the info view; true for OK. */
     bool RunOfferDialog();
     bool IsDialogShowing() const;
 
     /** Asks for the folder, then downloads; `started` hears false when the user cancelled. */
-    void DownloadUpdate (std::function<void (bool started)> started);
+    void DownloadUpdate (std::function<void (bool started)> started) override;
     void ChooseDownloadFolder (std::function<void (juce::String path)> chosen);
-    juce::String GetInstallerPath() const;
-    void SetProgressText (const juce::String& text);
-    void CancelDownload();
+    juce::String GetInstallerPath() const override;
+    void SetProgressText (const juce::String& text) override;
+    void CancelDownload() override;
     /** 0 not written, 1 written, 2 cancelled, 3 cut short; read after the change message. */
-    int GetDownloadResult() const;
+    int GetDownloadResult() const override;
+    juce::ChangeBroadcaster& GetEndBroadcaster() override { return *this; }
     /** The written installer matched the feed's SHA-256: only then may it be started. */
-    bool IsInstallerVerified() const;
+    bool IsInstallerVerified() const override;
     /** The download ended because its encrypted head could not be restored. */
     bool DidHeadFail() const;
 
@@ -65,7 +73,7 @@ public:
     juce::String GetHeadline() const;
     juce::String GetHint() const;
     juce::String GetNotes() const;
-    juce::String GetProgressText() const;
+    juce::String GetProgressText() const override;
     juce::Button* GetOkayButton() const;
     juce::Button* GetCancelButton() const;
     juce::Button* GetProgressCancelButton() const;

@@ -3,6 +3,7 @@
 #include "updater/checks/FirmwareFeed.h"
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/UpdateViews.h"
+#include "updater/flows/UpdateJobs.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -20,6 +21,7 @@ class VEXLMultiLineLabelComponent;
 class VEXLFirmwareUpdate : public juce::Component,
                            public juce::Button::Listener,
                            public juce::ChangeBroadcaster,
+                           public FirmwareDownloadJob,
                            private juce::MultiTimer
 {
 public:
@@ -32,29 +34,30 @@ public:
     /** 0 nothing to offer, 1 newer firmware the updater installs, 2 the end-of-life notice
         was shown, 3 newer firmware to be installed by hand. Reads the feed on this thread. */
     int RunCheck (bool force, FIRMWARE_INFO* out = nullptr);
-    int OfferFirmware (const FIRMWARE_INFO& info, bool force, FIRMWARE_INFO* out = nullptr);
+    int OfferFirmware (const FIRMWARE_INFO& info, bool force, FIRMWARE_INFO* out = nullptr) override;
     int EvaluateOffer (FIRMWARE_INFO* out = nullptr);
     bool ShowOffer (const FIRMWARE_INFO& info);
     bool ShowOffer() { return ShowOffer (m_firmwareInfo); }
-    void GetAvailableVersion (juce::String& text, int& major, int& minor) const;
+    void GetAvailableVersion (juce::String& text, int& major, int& minor) const override;
 
-    bool StartDownload();
-    bool GetDownloadedData (juce::MemoryBlock& out) const;
-    void SetProgressText (const juce::String& text);
-    juce::String GetProgressText() const;
-    void CancelDownload();
+    bool StartDownload() override;
+    bool GetDownloadedData (juce::MemoryBlock& out) const override;
+    void SetProgressText (const juce::String& text) override;
+    juce::String GetProgressText() const override;
+    void CancelDownload() override;
     /** 1 in memory, 2 cancelled, 3 cut short or failed; read after the change message. */
-    int GetDownloadResult() const;
+    int GetDownloadResult() const override;
     /** Why the address was refused, in the web gate's words, when it was; read as the result. */
-    juce::String GetDownloadRefusal() const;
+    juce::String GetDownloadRefusal() const override;
     /** Why a failed download failed, in words that follow a colon; read as the result. */
-    juce::String GetDownloadFailure() const;
+    juce::String GetDownloadFailure() const override;
+    juce::ChangeBroadcaster& GetEndBroadcaster() override { return *this; }
 
     void buttonClicked (juce::Button* button) override;
     void mouseDown (const juce::MouseEvent& event) override;
 
     const FIRMWARE_VERSION& GetDeviceVersion() const { return m_deviceVersion; }
-    bool IsSkipCheckSet() const { return m_skipCheck; }
+    bool IsSkipCheckSet() const override { return m_skipCheck; }
     const juce::File& GetFirmwareFolder() const { return m_firmwareFolder; }
     juce::Component* GetInfoView() const { return m_infoView.get(); }
     juce::String GetHeadline() const;

@@ -5,13 +5,10 @@
 #include "core/GeneralHelpers.h"
 #include "core/HttpFailure.h"
 #include "core/OutsideFileName.h"
-#include "updater/checks/VEXLFirmwareUpdate.h"
 #include "updater/flows/FirmwareArchive.h"
-#include "updater/ui/firmletDownloadPopup.h"
-#include "updater/ui/firmletFirmwarePanel.h"
 
-FirmletFirmwareOffer::FirmletFirmwareOffer (Host& host, FirmletAlerts& alerts, const SkinManager* skin, juce::String feedHost)
-    : m_host (host), m_alerts (alerts), m_skin (skin), m_feedHost (std::move (feedHost))
+FirmletFirmwareOffer::FirmletFirmwareOffer (Host& host, FirmletOfferViews& views, FirmletAlerts& alerts, juce::String feedHost)
+    : m_host (host), m_views (views), m_alerts (alerts), m_feedHost (std::move (feedHost))
 {
 }
 
@@ -20,7 +17,7 @@ FirmletFirmwareOffer::~FirmletFirmwareOffer()
     cancelPendingUpdate();
     m_thread.reset(); // aborts the read and joins
     if (m_update != nullptr)
-        m_update->removeChangeListener (this);
+        m_update->GetEndBroadcaster().removeChangeListener (this);
 }
 
 void FirmletFirmwareOffer::StartCheck()
@@ -30,14 +27,13 @@ void FirmletFirmwareOffer::StartCheck()
         return;
     const auto context = m_host.GetOfferContext();
     if (m_update != nullptr)
-        m_update->removeChangeListener (this);
+        m_update->GetEndBroadcaster().removeChangeListener (this);
     // A download of the last connection goes with its component, and so does its popup.
     if (m_downloading)
-        m_host.RemovePopup();
-    m_update = std::make_unique<VEXLFirmwareUpdate> (m_skin, context.entry.model, context.info.major, context.info.minor,
-                                                     context.firmwareVersionText, m_host.GetSettingsFile(), false,
-                                                     juce::String(), m_feedHost);
-    m_update->addChangeListener (this);
+        m_views.RemoveDownload();
+    m_update = m_views.MakeFirmwareDownload (context.entry.model, context.info.major, context.info.minor,
+                                             context.firmwareVersionText, m_host.GetSettingsFile(), m_feedHost);
+    m_update->GetEndBroadcaster().addChangeListener (this);
     m_downloading = false;
     if (m_update->IsSkipCheckSet())
     {
@@ -137,24 +133,20 @@ void FirmletFirmwareOffer::ShowPanel()
 {
     if (! m_offered || m_downloading || m_update == nullptr)
         return;
-    auto panel = std::make_unique<firmletFirmwarePanel> (m_skin);
-    panel->SetInfo (m_host.GetOfferContext().info, m_offer);
-    m_host.ShowOfferPanel (std::move (panel));
+    m_views.ShowOfferPanel (m_host.GetOfferContext().info, m_offer);
 }
 
 void FirmletFirmwareOffer::StartDownload()
 {
-    m_host.CloseOfferPanel();
+    m_views.CloseOfferPanel();
     if (m_update == nullptr)
         return;
     m_downloading = true;
-    auto popup = std::make_unique<firmletDownloadPopup> (m_update.get());
-    popup->onEscape = [this]
+    m_views.ShowDownload (*m_update, [this]
     {
         if (m_update != nullptr)
             m_update->CancelDownload();
-    };
-    m_host.ShowPopup (std::move (popup));
+    });
     m_update->StartDownload();
     const auto context = m_host.GetOfferContext();
     m_update->SetProgressText ("Downloading " + firmletDevice::GetShortModelName (context.entry.model, context.entry.displayName)
@@ -175,12 +167,12 @@ const char* const FirmletFirmwareOffer::kDownloadDamagedText =
 void FirmletFirmwareOffer::DeclineOffer (bool skipChecked)
 {
     m_host.SkipVersion (skipChecked, m_host.GetOfferContext().entry.model, m_offerMajor, m_offerMinor);
-    m_host.CloseOfferPanel();
+    m_views.CloseOfferPanel();
 }
 
 void FirmletFirmwareOffer::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == m_update.get())
+    if (m_update != nullptr && source == &m_update->GetEndBroadcaster())
         OnDownloadFinished();
 }
 
@@ -205,7 +197,7 @@ void FirmletFirmwareOffer::OnDownloadFinished()
         return;
     m_downloading = false;
     const int outcome = m_update->GetDownloadResult();
-    m_host.RemovePopup();
+    m_views.RemoveDownload();
     juce::MemoryBlock bytes;
     const bool hasBytes = outcome == 1 && m_update->GetDownloadedData (bytes) && ! bytes.isEmpty();
     // Each failure says its cause and what to do; nothing of a failed download reaches the device.
@@ -233,7 +225,7 @@ void FirmletFirmwareOffer::OnDownloadFinished()
 
 void FirmletFirmwareOffer::SaveDownloadedFirmware()
 {
-    if (! juce::ModifierKeys::currentModifiers.isCtrlDown() || ! m_host.GetOfferContext().fileIsDownloadedFirmware)
+    if (! m_views.IsSaveKeyDown() || ! m_host.GetOfferContext().fileIsDownloadedFirmware)
         return;
     auto folder = m_host.GetReceiveFolder();
     if (folder.isNotEmpty() && ! folder.endsWithChar (juce::File::getSeparatorChar()))

@@ -3,23 +3,19 @@
 #include "updater/checks/FirmwareFeed.h"
 #include "updater/device/FirmletAlerts.h"
 #include "updater/device/firmletDevice.h"
+#include "updater/flows/UpdateJobs.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_events/juce_events.h>
 
 #include <memory>
-
-class SkinManager;
-class VEXLFirmwareUpdate;
-class firmletDownloadPopup;
-class firmletFirmwarePanel;
-class firmletPanel;
 
 /** The updater's offer of newer firmware from the maker's feed: the background check per
     connection (its result kept for 30 minutes), the skipped versions, the offer panel, the
     download into memory and where the bytes go (the file to send, or the install panel for
     a set of several files). Results are applied on a later turn of the message loop, never
-    inside the window's tick. Owned by the updater window, which it reaches through Host; it
-    tells what went wrong through the window's alerts. Message thread only. */
+    inside the window's tick. Owned by the updater window, which it reaches through Host; what
+    it shows it asks of the window's views, what went wrong it tells through the window's
+    alerts. Message thread only. */
 class FirmletFirmwareOffer : private juce::ChangeListener, public juce::AsyncUpdater
 {
 public:
@@ -48,10 +44,6 @@ public:
         virtual OFFER_CONTEXT GetOfferContext() const = 0;
         /** The pending mark of the tick's check request is cleared: it may start anew. */
         virtual void OnCheckSettled() = 0;
-        virtual void ShowOfferPanel (std::unique_ptr<firmletPanel> panel) = 0;
-        virtual void CloseOfferPanel() = 0;
-        virtual void ShowPopup (std::unique_ptr<firmletDownloadPopup> popup) = 0;
-        virtual void RemovePopup() = 0;
         /** A single downloaded image: checked and made the file to send. */
         virtual void TakeDownloadedImage (const juce::MemoryBlock& bytes) = 0;
         /** A verified archive of several files: shown on the install panel. */
@@ -64,8 +56,8 @@ public:
         virtual bool IsVersionSkipped (uint8_t model, int major, int minor) const = 0;
     };
 
-    /** The alerts are the window's and outlive the flow. */
-    FirmletFirmwareOffer (Host& host, FirmletAlerts& alerts, const SkinManager* skin, juce::String feedHost);
+    /** The views and the alerts are the window's and outlive the flow. */
+    FirmletFirmwareOffer (Host& host, FirmletOfferViews& views, FirmletAlerts& alerts, juce::String feedHost);
     ~FirmletFirmwareOffer() override;
 
     void SetFeedHost (const juce::String& host) { m_feedHost = host; }
@@ -81,6 +73,20 @@ public:
     void SetForceOffer (bool force) { m_forceOffer = force; }
     /** The install panel is up: this connection offers nothing. */
     void MarkCheckDone() { m_checkDone = true; }
+    /** The tick's step once a check is due: starts it, unless this connection's is done or
+        the install panel is up (then it offers nothing); true when it started. */
+    bool StartDueCheck (bool installShown)
+    {
+        if (m_checkDone)
+            return false;
+        if (installShown)
+        {
+            MarkCheckDone();
+            return false;
+        }
+        StartCheck();
+        return true;
+    }
 
     /** The notice clicked: saves downloaded firmware (Ctrl held), else shows the offer. */
     void OnNoticeClicked (bool noticeDownloaded);
@@ -98,7 +104,7 @@ public:
     bool IsForcingOffer() const { return m_forceOffer; }
     const juce::String& GetOfferVersionText() const { return m_offerVersionText; }
     const FIRMWARE_INFO& GetOffer() const { return m_offer; }
-    VEXLFirmwareUpdate* GetUpdate() const { return m_update.get(); }
+    FirmwareDownloadJob* GetUpdate() const { return m_update.get(); }
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -109,10 +115,10 @@ private:
     static bool IsSetIntact (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer);
 
     Host& m_host;
+    FirmletOfferViews& m_views;
     FirmletAlerts& m_alerts;
-    const SkinManager* const m_skin;
     juce::String m_feedHost;
-    std::unique_ptr<VEXLFirmwareUpdate> m_update;
+    std::unique_ptr<FirmwareDownloadJob> m_update;
     std::unique_ptr<FirmwareFeedReader> m_thread;
     juce::uint16 m_threadModel = 0;
     juce::uint32 m_checkedMajor = 0, m_checkedMinor = 0;

@@ -1,9 +1,6 @@
 #include "updater/flows/FirmletSelfUpdate.h"
 
 #include "core/ProgramLauncher.h"
-#include "updater/checks/VEXLAutoUpdate.h"
-#include "updater/ui/firmletDownloadPopup.h"
-#include "updater/ui/firmletPanel.h"
 
 namespace
 {
@@ -23,14 +20,13 @@ juce::String FormatVersionNumbers (int major, int minor, int build)
     return text;
 }
 
-FirmletSelfUpdate::FirmletSelfUpdate (Host& host, FirmletAlerts& alerts, const SkinManager* skin, juce::String feedHost)
+FirmletSelfUpdate::FirmletSelfUpdate (Host& host, FirmletOfferViews& views, FirmletAlerts& alerts, juce::String feedHost)
     : quit ([] {
           if (auto* app = juce::JUCEApplicationBase::getInstance())
               app->systemRequestedQuit();
       }),
-      m_host (host), m_alerts (alerts), m_skin (skin), m_feedHost (std::move (feedHost)),
-      m_supportAddress (m_feedHost + "/support"),
-      m_runSheet ([] (firmletTextPanel& panel) { return panel.RunModal(); })
+      m_host (host), m_views (views), m_alerts (alerts), m_feedHost (std::move (feedHost)),
+      m_supportAddress (m_feedHost + "/support")
 {
 }
 
@@ -39,7 +35,7 @@ FirmletSelfUpdate::~FirmletSelfUpdate()
     cancelPendingUpdate();
     m_thread.reset();
     if (m_update != nullptr)
-        m_update->removeChangeListener (this);
+        m_update->GetEndBroadcaster().removeChangeListener (this);
 }
 
 void FirmletSelfUpdate::StartUpdaterCheck (bool userAsked)
@@ -101,22 +97,18 @@ void FirmletSelfUpdate::handleAsyncUpdate()
 void FirmletSelfUpdate::CheckForUpdate (bool force, const UPDATE_PROPERTIES& entry)
 {
     if (m_update != nullptr)
-        m_update->removeChangeListener (this);
-    m_host.RemovePopup(); // it may show the component about to go
-    m_update = std::make_unique<VEXLAutoUpdate> (m_skin, kProduct, Running(), m_host.GetSettingsFile(), false,
-                                                 juce::String(), m_feedHost);
-    m_update->addChangeListener (this);
-    m_update->offerHandler = [this, entry] { return ConfirmUpdaterUpdate (entry) ? 1 : 0; };
-    const int code = m_update->OfferUpdate (entry, force);
+        m_update->GetEndBroadcaster().removeChangeListener (this);
+    m_views.RemoveDownload(); // it may show the job about to go
+    m_update = m_views.MakeInstallerDownload (kProduct, Running(), m_host.GetSettingsFile(), m_feedHost);
+    m_update->GetEndBroadcaster().addChangeListener (this);
+    const int code = m_update->OfferUpdate (entry, force, [this, entry] { return ConfirmUpdaterUpdate (entry) ? 1 : 0; });
     if (code == 1)
     {
-        auto popup = std::make_unique<firmletDownloadPopup> (m_update.get());
-        popup->onEscape = [this]
+        m_views.ShowDownload (*m_update, [this]
         {
             if (m_update != nullptr)
                 m_update->CancelDownload();
-        };
-        m_host.ShowPopup (std::move (popup));
+        });
         auto* update = m_update.get();
         const auto text = "Downloading Firmlet " + FormatVersionNumbers (entry.major, entry.minor, entry.revision)
                           + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6"));
@@ -127,7 +119,7 @@ void FirmletSelfUpdate::CheckForUpdate (bool force, const UPDATE_PROPERTIES& ent
             if (started)
                 update->SetProgressText (text);
             else
-                m_host.RemovePopup();
+                m_views.RemoveDownload();
         });
     }
     else if (code == 0 && force)
@@ -141,19 +133,15 @@ void FirmletSelfUpdate::CheckForUpdate (bool force, const UPDATE_PROPERTIES& ent
 bool FirmletSelfUpdate::ConfirmUpdaterUpdate (const UPDATE_PROPERTIES& entry)
 {
     const auto installed = m_host.GetInstalledVersion();
-    firmletTextPanel panel;
-    panel.SetTitle ("FIRMLET UPDATE AVAILABLE");
-    panel.AddLine ("Firmlet " + FormatVersionNumbers (entry.major, entry.minor, entry.revision) + " is available. You have "
-                       + FormatVersionNumbers (installed[0], installed[1], installed[2]) + " installed.",
-                   juce::Colour (0xffd2d2d2), 58);
-    panel.SetTextField (entry.releaseNotes, { 25, 94, 560, 346 });
-    panel.SetButtons ("Install", "Cancel", false);
-    return m_runSheet (panel) == 1;
+    return m_views.Ask ({ "FIRMLET UPDATE AVAILABLE",
+                          "Firmlet " + FormatVersionNumbers (entry.major, entry.minor, entry.revision) + " is available. You have "
+                              + FormatVersionNumbers (installed[0], installed[1], installed[2]) + " installed.",
+                          entry.releaseNotes, "Install", "Cancel" });
 }
 
 void FirmletSelfUpdate::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == m_update.get())
+    if (m_update != nullptr && source == &m_update->GetEndBroadcaster())
         OnUpdaterDownloadFinished();
 }
 
@@ -164,7 +152,7 @@ void FirmletSelfUpdate::OnUpdaterDownloadFinished()
     const int outcome = m_update->GetDownloadResult();
     if (outcome < 1 || outcome > 3)
         return;
-    m_host.RemovePopup();
+    m_views.RemoveDownload();
     if (outcome == 2)
         m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", "Update canceled.");
     else if (outcome == 3)

@@ -2,16 +2,12 @@
 
 #include "updater/checks/UpdateFeed.h"
 #include "updater/device/FirmletAlerts.h"
+#include "updater/flows/UpdateJobs.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_events/juce_events.h>
 
 #include <functional>
 #include <memory>
-
-class SkinManager;
-class VEXLAutoUpdate;
-class firmletDownloadPopup;
-class firmletTextPanel;
 
 /** major.minor, then .build only when build is not 0. */
 juce::String FormatVersionNumbers (int major, int minor, int build);
@@ -19,8 +15,9 @@ juce::String FormatVersionNumbers (int major, int minor, int build);
 /** The standalone updater's check for a newer version of itself: the background check (once
     unasked, again on btnCheckUpdate), the offer sheet, the installer's download under the
     window's popup and its start. The check's answer is acted on on a later turn of the message
-    loop, never inside the window's tick; its notices go through the window's alerts. Owned by
-    the updater window in standalone mode only; message thread. */
+    loop, never inside the window's tick; what it shows it asks of the window's views, its
+    notices go through the window's alerts. Owned by the updater window in standalone mode
+    only; message thread. */
 class FirmletSelfUpdate : private juce::ChangeListener, public juce::AsyncUpdater
 {
 public:
@@ -30,18 +27,13 @@ public:
     struct Host
     {
         virtual ~Host() = default;
-        virtual void ShowPopup (std::unique_ptr<firmletDownloadPopup> popup) = 0;
-        virtual void RemovePopup() = 0;
         virtual juce::PropertySet* GetSettingsFile() = 0;
         /** The version the window shows as installed (SetVersion's, else 1.15.7). */
         virtual UPDATE_VERSION GetInstalledVersion() const = 0;
     };
 
-    /** Runs the offer sheet and gives its result (1 Install); a test answers it instead. */
-    using SheetRunner = std::function<int (firmletTextPanel&)>;
-
-    /** The alerts are the window's and outlive the flow. */
-    FirmletSelfUpdate (Host& host, FirmletAlerts& alerts, const SkinManager* skin, juce::String feedHost);
+    /** The views and the alerts are the window's and outlive the flow. */
+    FirmletSelfUpdate (Host& host, FirmletOfferViews& views, FirmletAlerts& alerts, juce::String feedHost);
     ~FirmletSelfUpdate() override;
 
     void SetFeedHost (const juce::String& host)
@@ -49,7 +41,6 @@ public:
         m_feedHost = host;
         m_supportAddress = host + "/support";
     }
-    void SetSheetRunner (SheetRunner runner) { m_runSheet = std::move (runner); }
     /** What asks the application to quit once the installer runs. */
     std::function<void()> quit;
     /** The support site named in the install-by-hand text. */
@@ -64,7 +55,7 @@ public:
     bool ConfirmUpdaterUpdate (const UPDATE_PROPERTIES& entry);
 
     bool IsCheckRunning() const { return m_thread != nullptr; }
-    VEXLAutoUpdate* GetUpdate() const { return m_update.get(); }
+    InstallerDownloadJob* GetUpdate() const { return m_update.get(); }
 
 private:
     void handleAsyncUpdate() override;
@@ -72,8 +63,8 @@ private:
     void OnUpdaterDownloadFinished();
 
     Host& m_host;
+    FirmletOfferViews& m_views;
     FirmletAlerts& m_alerts;
-    const SkinManager* const m_skin;
     juce::String m_feedHost;
     juce::String m_supportAddress;
     std::unique_ptr<VEXLAutoUpdateThread> m_thread;
@@ -85,8 +76,7 @@ private:
         UPDATE_PROPERTIES entry;
         juce::String failure; // why the feed could not be read; empty when it was
     } m_answer;
-    std::unique_ptr<VEXLAutoUpdate> m_update;
-    SheetRunner m_runSheet;
+    std::unique_ptr<InstallerDownloadJob> m_update;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletSelfUpdate)
 };

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
+#include "updater/device/FirmletConnection.h"
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/flows/FirmwareArchive.h"
 
@@ -254,6 +255,43 @@ void FirmletSendFlow::EndOnDisconnect()
         m_host.OnFirmwareSendLost();
     m_host.PostSendAlert ("The device was disconnected during the transfer."
                           + (cancelled.isNotEmpty() ? "\n\n" + cancelled : juce::String()));
+}
+
+FirmletSendFlow::SEND_CONTEXT FirmletSendFlow::ContextOf (const FirmletConnection& c)
+{
+    SEND_CONTEXT context;
+    context.device = c.GetDevice();
+    context.entry = c.GetModelEntry();
+    context.info = c.GetDeviceInfo();
+    context.caps = c.GetDeviceCaps();
+    context.firmwareKnown = c.IsFirmwareKnown();
+    context.firmwareReplyOk = c.IsFirmwareReplyOk();
+    context.connected = c.IsConnected();
+    return context;
+}
+
+void FirmletSendFlow::EndOnLostDevice (bool sendMode)
+{
+    if (m_transport == nullptr)
+        return;
+    // A device that restarts right after its firmware's last reply has taken the whole file,
+    // also when the sender's thread or timer has not stepped past that reply yet: with the
+    // last message out, a step sends nothing more and only ends the run as its reply says.
+    auto& sender = m_transport->GetMultiMsgTimer();
+    if (sendMode && sender.GetState() == MULTI_MSG_RUNNING && sender.GetProgress() >= 1.0)
+        sender.SendNextMessage();
+    if (sendMode && sender.GetState() == MULTI_MSG_ALL_SENT)
+    {
+        CheckState();
+        return;
+    }
+    EndOnDisconnect();
+}
+
+juce::String FirmletSendFlow::MakeUnitBackText (const juce::String& deviceName, const juce::String& firmwareVersion)
+{
+    return "[[heading]]UPDATE COMPLETE\n\nYour " + deviceName + " has restarted and runs firmware " + firmwareVersion
+           + ".\n\n[[action]]Click OK to close Firmlet.";
 }
 
 juce::String FirmletSendFlow::MakeCancelledText (firmletDevice& device) const

@@ -6,6 +6,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+class FirmletConnection;
 class MidiProcessing;
 class SysExTransaction;
 
@@ -57,6 +58,8 @@ public:
     FirmletSendFlow (Host& host, MidiProcessing* transport, FirmletAlerts& alerts, firmletSendSheets& sheets);
 
     static SENT_CHANGES ChangesOfFileType (int32_t fileType);
+    /** What the connection knows of the device; the window adds its own part. */
+    static SEND_CONTEXT ContextOf (const FirmletConnection& connection);
 
     /** A .syx, .zip or .nam file; one handed over before the firmware version is known is kept
         until LoadPendingFile finds it known. */
@@ -74,6 +77,11 @@ public:
     void CheckState();
     /** The first unconnected tick of a running send: cancelled, and said so. */
     void EndOnDisconnect();
+    /** The same, unless the device went after the last message of the Send tab's file was
+        out: then it took the whole file, and the send ends as its last reply says. */
+    void EndOnLostDevice (bool sendMode);
+    /** What the window says once the unit is back on its new firmware. */
+    static juce::String MakeUnitBackText (const juce::String& deviceName, const juce::String& firmwareVersion);
     /** The window goes: a running send is cancelled and the transfer mode switched off. */
     void CancelRunning (uint32_t offWaitMs);
     /** Asks before a running send is cancelled; false when the user keeps it. */

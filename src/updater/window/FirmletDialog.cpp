@@ -3,17 +3,12 @@
 #include "updater/window/FirmletDialog.h"
 
 #include "core/Clock.h"
-#include "core/Dialogs.h"
-#include "core/ProgramLauncher.h"
 #include "core/WebPages.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
-#include "updater/ui/VortaneIIIBackupDialog.h"
-#include "updater/ui/VortaneIIIMultiFirmwarePanel.h"
-#include "updater/ui/firmletDownloadPopup.h"
+#include "updater/device/FirmletMenuRows.h"
 #include "updater/ui/firmletMultiFirmwarePanel.h"
 #include "updater/ui/firmletSheet.h"
-#include "updater/window/FirmletMenuHeading.h"
 #include "widgets/AboutBoxOverlay.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/RectTextButton.h"
@@ -28,6 +23,7 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
     : ComponentComm (transport), m_skin (skin), m_transport (transport), m_standalone (standalone)
 {
     m_settings = std::make_unique<FirmletSettings>();
+    m_panels = std::make_unique<FirmletPanelHost> (*this, *this, [this] (const char* name) { return GetWidget (name); });
     if (transport != nullptr)
         m_ports = std::make_unique<TransportPorts> (*transport);
     m_connection = std::make_unique<FirmletConnection> (static_cast<FirmletConnection::Host&> (*this), m_ports.get());
@@ -35,11 +31,15 @@ FirmletDialog::FirmletDialog (MidiProcessing* transport, SkinManager* skin, bool
                                                     m_sheetAlerts);
     m_send = std::make_unique<FirmletSendFlow> (static_cast<FirmletSendFlow::Host&> (*this), transport, m_sheetAlerts,
                                                 m_sendSheets);
-    m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), m_sheetAlerts,
-                                                             skin, m_helpHost);
+    m_fileChoice = std::make_unique<FirmletFileChoice> (*m_settings, *m_send, m_sheetAlerts);
+    m_updateViews = std::make_unique<FirmletUpdateViews> (
+        *this, skin, [this] (std::unique_ptr<firmletPanel> panel) { ShowFirmwarePanel (std::move (panel)); },
+        [this] { ClosePanels(); });
+    m_firmwareOffer = std::make_unique<FirmletFirmwareOffer> (static_cast<FirmletFirmwareOffer::Host&> (*this), *m_updateViews,
+                                                             m_sheetAlerts, m_helpHost);
     if (m_standalone)
-        m_selfUpdate = std::make_unique<FirmletSelfUpdate> (static_cast<FirmletSelfUpdate::Host&> (*this), m_sheetAlerts, skin,
-                                                            m_helpHost);
+        m_selfUpdate = std::make_unique<FirmletSelfUpdate> (static_cast<FirmletSelfUpdate::Host&> (*this), *m_updateViews,
+                                                            m_sheetAlerts, m_helpHost);
     InitializeSkinComponents (skin);
 
     juce::Component::SafePointer<FirmletDialog> self (this);
@@ -68,18 +68,10 @@ FirmletDialog::~FirmletDialog()
     m_backup->Stop();
     CancelRunningSend();
     CloseReleaseNotes();
-    RemovePopup();
+    m_updateViews->RemoveDownload();
     firmletSheet::ClearHost (this);
     ClosePanels();
-    if (m_installPanel != nullptr)
-    {
-        m_installPanel->ClearListener();
-        removeChildComponent (m_installPanel);
-        m_installPanel = nullptr;
-    }
-    if (m_overlay != nullptr)
-        removeChildComponent (m_overlay);
-    m_overlay = nullptr;
+    m_panels->RemoveAll();
     m_settings.reset(); // saves SKIP_FW and drops HIDE_LEGACY
 }
 
@@ -106,16 +98,8 @@ void FirmletDialog::timerCallback()
         else if (GetDevice() != nullptr)
         {
             m_connection->SendDueQueries (now);
-            if (m_connection->IsFeedCheckDue (now) && ! m_firmwareOffer->IsCheckDone())
-            {
-                if (m_installPanel != nullptr)
-                    m_firmwareOffer->MarkCheckDone();
-                else
-                {
-                    m_firmwareOffer->StartCheck();
-                    m_connection->MarkFeedCheckSent (now);
-                }
-            }
+            if (m_connection->IsFeedCheckDue (now) && m_firmwareOffer->StartDueCheck (GetInstallPanel() != nullptr))
+                m_connection->MarkFeedCheckSent (now);
             m_connection->SendSetupRequestIfDue();
             LoadPendingFile();
             if (m_sendMode)
@@ -124,8 +108,8 @@ void FirmletDialog::timerCallback()
                 m_backup->Tick();
         }
     }
-    if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
-        m_multiPanel->UpdateTransferState (IsFirmwareKnown(), m_transferring, m_send->IsProgramming());
+    if (auto* set = m_panels->GetShownInstallSet())
+        set->UpdateTransferState (IsFirmwareKnown(), m_transferring, m_send->IsProgramming());
     ProcessReplies();
     if (m_restartWatch.Step (IsConnected(), IsFirmwareKnown()))
         TellUnitBack();
@@ -133,33 +117,15 @@ void FirmletDialog::timerCallback()
 
 void FirmletDialog::TellUnitBack()
 {
-    // What the install notice said is over: the unit has restarted.
-    for (auto* child : getChildren())
-        if (auto* sheet = dynamic_cast<firmletSheet*> (child); sheet != nullptr && sheet != m_backSheet.getComponent())
-        {
-            sheet->setVisible (false); // at once: its loop lets it go only once it unwinds
-            sheet->Close (1);
-        }
     auto* device = GetDevice();
-    const auto name = device != nullptr ? device->GetConnectedShortName() : juce::String ("device");
-    const auto text = "[[heading]]UPDATE COMPLETE\n\nYour " + name + " has restarted and runs firmware "
-                      + GetFirmwareVersionText() + ".\n\n[[action]]Click OK to close Firmlet.";
-    if (! firmletSheet::IsHostShowing())
-    {
-        PostAlert (text); // off screen the alerts' stand-in tells it, and the window stays
-        return;
-    }
-    auto* sheet = new firmletSheet();
-    m_backSheet = sheet;
-    sheet->AddMarkupText ("Rigwright III", text);
-    sheet->SetButtons ("OK", {});
+    const auto text = FirmletSendFlow::MakeUnitBackText (device != nullptr ? device->GetConnectedShortName() : juce::String ("device"),
+                                                         GetFirmwareVersionText());
     juce::Component::SafePointer<FirmletDialog> self (this);
-    sheet->ShowAsync ([self] (int) {
-        if (self == nullptr)
-            return;
-        if (auto* window = self->findParentComponentOfClass<juce::DialogWindow>())
-            window->exitModalState (0);
-    });
+    if (! m_updateViews->TellUnitBack (text, [self] {
+            if (auto* window = self != nullptr ? self->findParentComponentOfClass<juce::DialogWindow>() : nullptr)
+                window->exitModalState (0);
+        }))
+        PostAlert (text); // off screen the alerts' stand-in tells it, and the window stays
 }
 
 void FirmletDialog::OnDeviceStateReset()
@@ -175,15 +141,15 @@ void FirmletDialog::OnDeviceStateReset()
 void FirmletDialog::OnFirmwareVersion (const DEVICE_INFO* info, const bool* ok)
 {
     m_connection->TakeFirmwareVersion (*info, *ok);
-    if (m_multiPanel != nullptr)
-        m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
+    if (auto* set = m_panels->GetInstallSet())
+        set->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
 }
 
 void FirmletDialog::OnDeviceCaps (const DEVICE_CAPS* caps, const bool* ok)
 {
     // Both records on either reply: a Mark II whose limits come later is no Mark I.
-    if (m_connection->TakeDeviceCaps (*caps, *ok) && m_multiPanel != nullptr)
-        m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
+    if (auto* set = m_panels->GetInstallSet(); m_connection->TakeDeviceCaps (*caps, *ok) && set != nullptr)
+        set->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
 }
 
 void FirmletDialog::OnOtherReply (const SysExTransaction& finished)
@@ -224,7 +190,7 @@ bool FirmletDialog::CanClose()
 bool FirmletDialog::isInterestedInFileDrag (const juce::StringArray& files)
 {
     return files.size() == 1 && m_transport != nullptr && m_transport->IsOutputOpen() && ! m_transferring
-           && ! m_send->IsProgramming() && m_backupPanel == nullptr && m_firmwarePanel == nullptr && m_installPanel == nullptr;
+           && ! m_send->IsProgramming() && m_panels->GetBackupPanel() == nullptr && GetFirmwarePanel() == nullptr && GetInstallPanel() == nullptr;
 }
 
 void FirmletDialog::fileDragEnter (const juce::StringArray&, int, int)
@@ -243,21 +209,8 @@ void FirmletDialog::filesDropped (const juce::StringArray& files, int, int)
 {
     m_dropHighlight = false;
     repaint();
-    if (files.isEmpty())
-        return;
-    const juce::File file (files[0]);
-    if (m_sendMode)
-    {
-        if (! file.existsAsFile())
-            return;
-        if (file.getFileExtension().equalsIgnoreCase (".zip"))
-            LoadZipFileToSend (file);
-        else
-            LoadFileToSend (file);
-        m_settings->SaveLastFolder (true, file.getFullPathName());
-    }
-    else if (file.isDirectory())
-        m_settings->SaveLastFolder (false, file.getFullPathName());
+    if (! files.isEmpty())
+        m_fileChoice->Drop (juce::File (files[0]), m_sendMode);
 }
 
 // Buttons ------------------------------------------------------------------------------
@@ -323,39 +276,8 @@ bool FirmletDialog::SelectModelEntry (uint8_t model)
 
 juce::PopupMenu FirmletDialog::BuildDeviceMenu() const
 {
-    juce::PopupMenu menu;
     const int current = GetDevice() != nullptr ? (int) GetModelEntry().model : -1;
-    bool any = false, headed = false;
-    const firmletDevice::MODEL_ENTRY* last = nullptr;
-    for (bool legacyPass : { false, true })
-        for (const auto& row : m_connection->GetModelEntries())
-        {
-            if (row.model == 0)
-                continue;
-            if (row.model == 255)
-            {
-                if (m_sendMode)
-                    last = &row;
-                continue;
-            }
-            if (row.legacy != legacyPass)
-                continue;
-            if (legacyPass && ! headed)
-            {
-                if (any)
-                    menu.addSeparator();
-                menu.addCustomItem (-2, std::make_unique<firmletMenuHeading> ("LEGACY", 20), nullptr);
-                headed = true;
-            }
-            menu.addItem (row.model, row.displayName, true, row.model == current);
-            any = true;
-        }
-    if (last != nullptr)
-    {
-        menu.addSeparator();
-        menu.addItem (255, last->displayName, true, current == 255);
-    }
-    return menu;
+    return MakeFirmletMenu (ListDeviceRows (m_connection->GetModelEntries(), current, m_sendMode));
 }
 
 void FirmletDialog::ShowDeviceMenu()
@@ -381,15 +303,10 @@ void FirmletDialog::ShowPortMenu (bool input)
     juce::Array<MIDI_PORT_INFO> ports;
     m_ports->ListPorts (input, ports);
     juce::String openId;
-    const bool open = m_ports->IsOpen (input) && m_ports->GetOpenIdentifier (input, openId) && openId.isNotEmpty();
-
+    const bool open = m_ports->IsOpen (input) && m_ports->GetOpenIdentifier (input, openId);
     const juce::String noPort (FirmletConnection::kNoPort);
-    juce::PopupMenu menu;
-    menu.addItem (-1, noPort, true, m_connection->GetChosenPort (input).equalsIgnoreCase (noPort));
-    menu.addSeparator();
-    for (int i = 0; i < ports.size(); ++i)
-        menu.addItem (i + 1, ports[i].name, true, open && ports[i].identifier == openId);
-
+    const bool noneChosen = m_connection->GetChosenPort (input).equalsIgnoreCase (noPort);
+    const auto menu = MakeFirmletMenu (ListPortRows (ports, noPort, noneChosen, open ? openId : juce::String()));
     juce::Component::SafePointer<FirmletDialog> self (this);
     const int choice = PopupMenuSeam::Show (menu, juce::PopupMenu::Options().withTargetComponent (dd));
     if (self == nullptr || choice == 0)
@@ -423,60 +340,14 @@ void FirmletDialog::LoadFileToSend (const juce::File& file)
     m_send->LoadFileToSend (file);
 }
 
-juce::URL FirmletDialog::GetHelpPage (const juce::String& linkName) const
-{
-    const char* path = linkName == "btnManual"    ? "/firmlet/Firmlet-User-Manual.pdf"
-                       : linkName == "btnVideo"   ? "/firmlet/video"
-                       : linkName == "btnForum"   ? "/forum/firmlet"
-                       : linkName == "btnSupport" ? "/support"
-                                                  : nullptr;
-    if (path == nullptr)
-        return {};
-    return juce::URL (m_helpHost.trimCharactersAtEnd ("/") + path);
-}
-
 void FirmletDialog::BrowseForFile()
 {
-    const bool send = m_sendMode;
-    const juce::File start (m_settings->LoadLastFolder (send));
-    juce::Component::SafePointer<FirmletDialog> self (this);
-    auto chosen = [self, send, start] (juce::File file)
-    {
-        if (self == nullptr)
-            return;
-        juce::String folder = start.getFullPathName();
-        if (file != juce::File())
-        {
-            folder = send ? file.getParentDirectory().getFullPathName() : file.getFullPathName();
-            if (send)
-            {
-                if (file.getFileExtension().equalsIgnoreCase (".zip"))
-                    self->LoadZipFileToSend (file);
-                else
-                    self->LoadFileToSend (file);
-            }
-        }
-        // Kept also when the chooser was cancelled, as the user left it.
-        self->m_settings->SaveLastFolder (send, folder);
-    };
-    if (send)
-        Dialogs::Get().ChooseFile (false, "Select a file", start, "*.syx;*.zip;*.nam", chosen);
-    else
-        Dialogs::Get().ChooseFolder ("Choose save location", start, chosen);
+    m_fileChoice->Browse (m_sendMode);
 }
 
 void FirmletDialog::ShowFile()
 {
-    if (m_sendMode && m_send->IsDownloadedFirmware())
-    {
-        ShowSheetMessage (juce::MessageBoxIconType::InfoIcon, "Rigwright III",
-                          "The downloaded firmware file is contained in Firmlet memory. It is not written to disk.", "OK");
-        return;
-    }
-    const juce::File target (m_sendMode && m_send->GetFilePath().isNotEmpty() ? m_send->GetFilePath() : m_settings->LoadLastFolder (m_sendMode));
-    const auto folder = target.isDirectory() ? target : target.getParentDirectory();
-    if (target.exists() && folder.isDirectory())
-        ProgramLauncher::Get().Open (folder);
+    m_fileChoice->ShowFile (m_sendMode);
 }
 
 void FirmletDialog::LoadPendingFile()
@@ -499,19 +370,14 @@ void FirmletDialog::BeginTransfer()
     auto* device = GetDevice();
     if (device == nullptr || m_transport == nullptr)
         return;
-    m_outcomeLine.clear();
+    m_progressLine.Clear();
     if (! m_sendMode)
     {
         // The Receive tab asks what to back up first.
         ClosePanels();
         const auto& c = *m_connection;
         device->UpdateDeviceInfo (c.GetModelEntry().model, c.GetDeviceInfo(), c.GetDeviceCaps());
-        if (m_ownBackupPanel == nullptr)
-            m_ownBackupPanel = std::make_unique<VortaneIIIBackupDialog> (m_skin);
-        m_ownBackupPanel->setBounds (229, 8, 610, 502);
-        m_ownBackupPanel->SetPresetNumberOffset (device->GetPresetNumberOffset());
-        m_ownBackupPanel->SetDeviceInfo (c.GetDeviceInfo(), c.GetDeviceCaps());
-        ShowBackupPanel (m_ownBackupPanel.get());
+        m_panels->ShowBackupQuestion (m_skin, device->GetPresetNumberOffset(), c.GetDeviceInfo(), c.GetDeviceCaps());
         return;
     }
     m_send->Begin();
@@ -521,20 +387,8 @@ void FirmletDialog::BeginTransfer()
 void FirmletDialog::EndSendOnDisconnect()
 {
     // A backup's step stays where it is: the poll takes it up again on reconnection.
-    if (! m_transferring || m_transport == nullptr || m_backup->IsRunning())
-        return;
-    // A device that restarts right after its firmware's last reply has taken the whole file,
-    // also when the sender's thread or timer has not stepped past that reply yet: with the
-    // last message out, a step sends nothing more and only ends the run as its reply says.
-    auto& sender = m_transport->GetMultiMsgTimer();
-    if (m_sendMode && sender.GetState() == MULTI_MSG_RUNNING && sender.GetProgress() >= 1.0)
-        sender.SendNextMessage();
-    if (m_sendMode && sender.GetState() == MULTI_MSG_ALL_SENT)
-    {
-        CheckSendState();
-        return;
-    }
-    m_send->EndOnDisconnect();
+    if (m_transferring && m_transport != nullptr && ! m_backup->IsRunning())
+        m_send->EndOnLostDevice (m_sendMode);
 }
 
 void FirmletDialog::CheckSendState()
@@ -544,20 +398,11 @@ void FirmletDialog::CheckSendState()
 
 FirmletSendFlow::SEND_CONTEXT FirmletDialog::GetSendContext() const
 {
-    FirmletSendFlow::SEND_CONTEXT context;
-    const auto& c = *m_connection;
-    context.device = c.GetDevice();
-    context.entry = c.GetModelEntry();
-    context.info = c.GetDeviceInfo();
-    context.caps = c.GetDeviceCaps();
-    context.firmwareKnown = c.IsFirmwareKnown();
-    context.firmwareReplyOk = c.IsFirmwareReplyOk();
-    context.connected = c.IsConnected();
+    auto context = FirmletSendFlow::ContextOf (*m_connection);
     context.sendMode = m_sendMode;
     context.offerVersionText = m_firmwareOffer->GetOfferVersionText();
-    if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"))
-        if (slider->isVisible())
-            context.bufferDelay = juce::roundToInt (slider->getValue());
+    if (auto* slider = Widget<juce::Slider> ("sliderBufDelay"); slider != nullptr && slider->isVisible())
+        context.bufferDelay = juce::roundToInt (slider->getValue());
     return context;
 }
 
@@ -575,19 +420,17 @@ void FirmletDialog::OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes
     m_changedSystem = m_changedSystem || changes.system;
     if (changes.firmware)
         m_restartWatch.Arm(); // the unit restarts now; the window waits to tell it is back
-    if (m_multiPanel != nullptr && m_installPanel == m_multiPanel.get())
-        m_multiPanel->MarkFileSent();
+    if (auto* set = m_panels->GetShownInstallSet())
+        set->MarkFileSent();
 }
 
 // Receiving a backup -------------------------------------------------------------------
 
 void FirmletDialog::StartBackup()
 {
-    if (m_ownBackupPanel == nullptr || m_backupPanel != m_ownBackupPanel.get())
-        return;
     BACKUP_SELECTION selection;
-    m_ownBackupPanel->GetSelection (selection);
-    StartBackup (selection);
+    if (m_panels->ReadBackupSelection (selection))
+        StartBackup (selection);
 }
 
 void FirmletDialog::StartBackup (const BACKUP_SELECTION& selection)
@@ -629,9 +472,7 @@ void FirmletDialog::OnBackupPolled (bool running)
 
 void FirmletDialog::PostBackupAlert (const juce::String& text)
 {
-    // The progress line tells how the backup ended until the next one: under the notice it
-    // says what the notice says, not that the window is ready for another.
-    m_outcomeLine = text.upToFirstOccurrenceOf ("\n", false, false);
+    m_progressLine.SetOutcome (text);
     PostAlert (text);
 }
 
@@ -651,36 +492,8 @@ FirmletFirmwareOffer::OFFER_CONTEXT FirmletDialog::GetOfferContext() const
              m_send->IsDownloadedFirmware() };
 }
 
-void FirmletDialog::ShowPopup (std::unique_ptr<firmletDownloadPopup> popup)
-{
-    RemovePopup();
-    m_popup = std::move (popup);
-    addAndMakeVisible (*m_popup);
-    m_popup->toFront (false);
-    if (m_popup->isShowing())
-        m_popup->grabKeyboardFocus();
-}
-
-void FirmletDialog::RemovePopup()
-{
-    if (m_popup == nullptr)
-        return;
-    removeChildComponent (m_popup.get());
-    m_popup.reset();
-}
-
 void FirmletDialog::ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer)
 {
-    if (m_multiPanel == nullptr)
-    {
-        m_multiPanel = MakeMultiFirmwarePanel (GetDevice());
-        m_multiPanel->LoadSkin (m_skin);
-    }
-    m_multiPanel->SetDeviceState (m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps());
-    m_multiPanel->SetFirmwareSet (archive, offer);
-    m_multiPanel->SetTransferSource (m_transport);
-    ShowInstallPanel (m_multiPanel.get());
-    m_multiPanel->toFront (false);
-    if (m_multiPanel->isShowing())
-        m_multiPanel->grabKeyboardFocus();
+    m_panels->ShowInstallSet (GetDevice(), m_skin, m_transport, m_connection->GetDeviceInfo(), m_connection->GetDeviceCaps(),
+                              archive, offer);
 }

@@ -6,15 +6,24 @@
 #include "updater/device/TransportPorts.h"
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/device/firmletDevice.h"
+#include "updater/flows/FirmletActivityBlink.h"
 #include "updater/flows/FirmletBackupFlow.h"
+#include "updater/flows/FirmletControls.h"
+#include "updater/flows/FirmletFileChoice.h"
 #include "updater/flows/FirmletFirmwareOffer.h"
+#include "updater/flows/FirmletHelpPages.h"
+#include "updater/flows/FirmletProgressLine.h"
 #include "updater/flows/FirmletSelfUpdate.h"
 #include "updater/flows/FirmletSendFlow.h"
+#include "updater/flows/FirmletVersion.h"
 #include "updater/ui/FirmletSendSheets.h"
 #include "updater/ui/FirmletSheetAlerts.h"
 #include "updater/ui/firmletPanel.h"
 #include "updater/window/ComponentComm.h"
+#include "updater/window/FirmletPanelHost.h"
 #include "updater/window/FirmletSettings.h"
+#include "updater/window/FirmletUpdateViews.h"
+#include "updater/window/FirmletWidgetSet.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -29,13 +38,15 @@ class firmletUpdateNotice;
 class VortaneIIIBackupDialog;
 
 /** The updater window (850 x 538): sends files to the device and receives backups from
-    it. It owns its widgets, its panels and the flows it runs: the connection (devices,
-    ports and what the device said of itself, over the transport's ports), the send, the
-    backup, the firmware offer and, standalone, its own update, with the alerts and send
-    sheets the send and backup flows show through. Its 100 ms timer is its main loop: it
-    ticks the connection and the flows and keeps the controls and the status line current.
-    Embedded, it runs on the editor's transport and never reopens ports itself. Its layout and painting are in FirmletDialogLayout.cpp, its controls and
-    panels in FirmletDialogControls.cpp. Message thread only. */
+    it. It owns its widgets (FirmletWidgetSet), its panels (FirmletPanelHost) and the flows
+    it runs: the connection (devices, ports and what the device said of itself, over the
+    transport's ports), the send, the backup, the file choice, the firmware offer and,
+    standalone, its own update, with the alerts, send sheets and offer views they show
+    through. Its 100 ms timer is its main loop: it ticks the connection and the flows and
+    shows what FirmletControls and FirmletProgressLine decide. Embedded, it runs on the
+    editor's transport and never reopens ports itself. Its layout and painting are in
+    FirmletDialogLayout.cpp, its controls and panel callbacks in FirmletDialogControls.cpp.
+    Message thread only. */
 class FirmletDialog : public juce::Component,
                       public juce::Button::Listener,
                       public juce::Timer,
@@ -71,7 +82,7 @@ public:
             m_selfUpdate->SetFeedHost (host);
     }
     /** The page a help link (btnManual, btnVideo, btnForum, btnSupport) opens; empty for others. */
-    juce::URL GetHelpPage (const juce::String& linkName) const;
+    juce::URL GetHelpPage (const juce::String& linkName) const { return FirmletHelpPage (m_helpHost, linkName); }
     // Sending a file
     /** A .syx, .zip or .nam file to send; one handed over before the firmware version is
         known is loaded once it is. */
@@ -89,7 +100,7 @@ public:
     void WriteBackupFile (bool partial);
     /** A file in the RCV_DIR folder named after the data's preset, cab or NAM model. */
     juce::String MakeBackupFilePath (const juce::MemoryBlock& data, const juce::String& prefix) const;
-    VortaneIIIBackupDialog* GetBackupDialog() const { return m_ownBackupPanel.get(); }
+    VortaneIIIBackupDialog* GetBackupDialog() const { return m_panels->GetBackupQuestion(); }
     bool IsBackupRunning() const;
     bool IsBackupCancelRequested() const;
     juce::String GetProgressText() const;
@@ -107,14 +118,14 @@ public:
         after a whole install until the user has been told the unit is back. */
     bool IsInstallingFirmware() const
     {
-        return m_installPanel != nullptr || m_firmwareEndPending || m_restartWatch.IsWaiting() || m_backSheet != nullptr
+        return GetInstallPanel() != nullptr || m_firmwareEndPending || m_restartWatch.IsWaiting() || GetUnitBackSheet() != nullptr
                || (m_transferring && IsUpdateImageType (m_send->GetFileType()));
     }
     /** The notice that the unit is back after an install; null before and once answered. */
-    juce::Component* GetUnitBackSheet() const { return m_backSheet.getComponent(); }
+    juce::Component* GetUnitBackSheet() const { return m_updateViews->GetUnitBackSheet(); }
     /** Asks before a running send is cancelled; false when the user keeps it. */
     bool CanClose();
-    bool IsPanelOpen() const;
+    bool IsPanelOpen() const { return m_panels->IsPanelOpen(); }
     FirmletSettings& GetSettings() { return *m_settings; }
 
     // Devices and ports
@@ -131,15 +142,15 @@ public:
     juce::PopupMenu BuildDeviceMenu() const;
 
     // Panel hosting
-    void SetMainControlsVisible (bool show);
-    void ShowOverlay (juce::Component* component, bool show);
+    void SetMainControlsVisible (bool show) { m_panels->SetMainControlsVisible (show); }
+    void ShowOverlay (juce::Component* component, bool show) { m_panels->ShowOverlay (component, show); }
     /** Lays a panel over the main controls; the caller keeps it and closes it through ClosePanels. */
-    void ShowBackupPanel (firmletPanel* panel);
-    void ShowInstallPanel (firmletPanel* panel);
-    void ShowFirmwarePanel (std::unique_ptr<firmletPanel> panel);
-    void ClosePanels();
-    void CloseInstallPanel();
-    void CloseReleaseNotes();
+    void ShowBackupPanel (firmletPanel* panel) { m_panels->ShowBackupPanel (panel); }
+    void ShowInstallPanel (firmletPanel* panel) { m_panels->ShowInstallPanel (panel); }
+    void ShowFirmwarePanel (std::unique_ptr<firmletPanel> panel) { m_panels->ShowFirmwarePanel (std::move (panel)); }
+    void ClosePanels() { m_panels->ClosePanels(); }
+    void CloseInstallPanel() { m_panels->CloseInstallPanel(); }
+    void CloseReleaseNotes() { m_panels->CloseReleaseNotes(); }
     void SetSendMode (bool send);
     bool IsSendMode() const { return m_sendMode; }
 
@@ -149,12 +160,12 @@ public:
     void ShowAbout();
     void ShowReleaseNotes();
     AboutBoxOverlay* GetAboutOverlay() const { return m_about.get(); }
-    firmletPanel* GetReleaseNotesPanel() const { return m_releaseNotesPanel.get(); }
-    juce::String GetVersionText() const;
+    firmletPanel* GetReleaseNotesPanel() const { return m_panels->GetReleaseNotesPanel(); }
+    juce::String GetVersionText() const { return m_version.GetFooterText(); }
     /** "Version 3.1.00" as the about box shows it. */
-    juce::String GetAboutVersionText() const;
+    juce::String GetAboutVersionText() const { return m_version.GetAboutText(); }
     /** "Firmlet 3.1" as the release notes head them. */
-    juce::String GetNotesVersionText() const;
+    juce::String GetNotesVersionText() const { return m_version.GetNotesText(); }
     juce::Rectangle<int> GetSeparatorBox() const { return m_separatorBox; }
 
     // State read by tests and the host
@@ -163,16 +174,18 @@ public:
     const juce::String& GetFirmwareVersionText() const { return m_connection->GetFirmwareVersionText(); }
     const firmletDevice::MODEL_ENTRY& GetModelEntry() const { return m_connection->GetModelEntry(); }
     firmletDevice* GetDevice() const { return m_connection->GetDevice(); }
-    juce::Component* GetWidget (const juce::String& name) const;
+    juce::Component* GetWidget (const juce::String& name) const { return m_widgets.Get (name); }
     /** The skin name a widget was added under; a button's own name may change. */
-    juce::String WidgetName (const juce::Component* component) const;
+    juce::String WidgetName (const juce::Component* component) const { return m_widgets.NameOf (component); }
     juce::Label* GetStatusLabel() const;
     bool IsDropHighlighted() const { return m_dropHighlight; }
     bool IsForcingFirmwareOffer() const { return m_firmwareOffer->IsForcingOffer(); }
     FirmletFirmwareOffer& GetFirmwareOffer() { return *m_firmwareOffer; }
-    firmletDownloadPopup* GetDownloadPopup() const { return m_popup.get(); }
-    firmletPanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
-    firmletPanel* GetInstallPanel() const { return m_installPanel; }
+    firmletDownloadPopup* GetDownloadPopup() const { return m_updateViews->GetDownloadPopup(); }
+    /** What the offer flows show: their downloads, popup, offer panel and sheets. */
+    FirmletUpdateViews& GetUpdateViews() { return *m_updateViews; }
+    firmletPanel* GetFirmwarePanel() const { return m_panels->GetFirmwarePanel(); }
+    firmletPanel* GetInstallPanel() const { return m_panels->GetInstallPanel(); }
     /** The self-update of a standalone window; null embedded. */
     FirmletSelfUpdate* GetSelfUpdate() const { return m_selfUpdate.get(); }
     bool GetPreSendMessageSent() const { return m_send->GetPreSendMessageSent(); }
@@ -227,10 +240,6 @@ private:
     // The firmware offer's flow
     FirmletFirmwareOffer::OFFER_CONTEXT GetOfferContext() const override;
     void OnCheckSettled() override { m_connection->OnFeedCheckSettled(); }
-    void ShowOfferPanel (std::unique_ptr<firmletPanel> panel) override { ShowFirmwarePanel (std::move (panel)); }
-    void CloseOfferPanel() override { ClosePanels(); }
-    void ShowPopup (std::unique_ptr<firmletDownloadPopup> popup) override;
-    void RemovePopup() override;
     void TakeDownloadedImage (const juce::MemoryBlock& bytes) override { ValidateFileToSend (bytes, {}, true); }
     void ShowInstallSet (const juce::MemoryBlock& archive, const FIRMWARE_INFO& offer) override;
     juce::PropertySet* GetSettingsFile() override { return m_settings->GetSettings(); }
@@ -244,7 +253,7 @@ private:
     {
         return m_settings->IsVersionSkipped (model, major, minor);
     }
-    UPDATE_VERSION GetInstalledVersion() const override { return { m_versionMajor, m_versionMinor, m_versionBuild }; }
+    UPDATE_VERSION GetInstalledVersion() const override { return m_version.Get(); }
 
     // Sending (the Send tab's flow)
     void CheckSendState();
@@ -254,13 +263,13 @@ private:
     void SetTransferring (bool transferring) override;
     SysExTransaction* SendToDevice (const juce::MidiMessage& message) override;
     void PostSendAlert (const juce::String& text) override { PostAlert (text); }
-    void OnSendCancelled() override { m_outcomeLine = "Transfer cancelled."; }
+    void OnSendCancelled() override { m_progressLine.SetOutcome (FirmletProgressLine::kSendCancelled); }
     void OnSendComplete (const FirmletSendFlow::SENT_CHANGES& changes) override;
     void OnFirmwareSendLost() override { m_firmwareEndPending = true; }
     void OnFileChosen() override
     {
         m_progress = 0.0;
-        m_outcomeLine.clear();
+        m_progressLine.Clear();
     }
     /** The unit is back after an install: said, and OK closes the window. */
     void TellUnitBack();
@@ -269,20 +278,15 @@ private:
     void LoadPendingFile();
 
     void InitializeSkinComponents (SkinManager* skin);
-    void AddWidget (const juce::String& name, std::unique_ptr<juce::Component> component, bool visible);
     template <typename T>
-    T* Widget (const char* name) const { return dynamic_cast<T*> (GetWidget (name)); }
+    T* Widget (const char* name) const { return m_widgets.Get<T> (name); }
+    const FIRMLET_SKIN_RECORDS& Skin() const { return m_widgets.GetRecords(); }
 
     void UpdateControls (bool inputOpen, bool outputOpen);
     void UpdateStatusLine (bool inputOpen, bool outputOpen);
-    void SetDropDownEnabled (RectTextButton* dropDown, bool enabled);
-    void SetVisibleIfChanged (const char* name, bool visible);
-    void SetEnabledIfChanged (const char* name, bool enabled);
     /** The drop-down and the delay slider of a newly selected row. */
     void ShowSelectedRow();
     void ShowPortMenu (bool input);
-    void RemovePanel (firmletPanel* panel);
-    void LayOverControls (firmletPanel& panel);
     void CancelRunningSend();
     void LayoutFooter();
 
@@ -290,56 +294,36 @@ private:
     MidiProcessing* const m_transport;
     const bool m_standalone;
     std::unique_ptr<FirmletSettings> m_settings;
+    std::unique_ptr<FirmletPanelHost> m_panels;
     std::unique_ptr<TransportPorts> m_ports;
     std::unique_ptr<FirmletConnection> m_connection;
 
-    uint32_t m_eyesShownAt = 0, m_eyesHiddenAt = 0;
+    FirmletActivityBlink m_eyes;
     bool m_dropHighlight = false;
     bool m_sendMode = true;
     bool m_transferring = false;
     bool m_firmwareEndPending = false;
     FirmwareRestartWatch m_restartWatch;
-    juce::Component::SafePointer<juce::Component> m_backSheet;
     bool m_percentageShown = false;
-    // How the last backup or send ended, shown on the progress line until the next one or a tab change.
-    juce::String m_outcomeLine;
-    std::unique_ptr<VortaneIIIBackupDialog> m_ownBackupPanel;
+    FirmletProgressLine m_progressLine;
     // What the flows show of the window: before them, which they hold to the end.
     FirmletSheetAlerts m_sheetAlerts;
     FirmletSendSheets m_sendSheets;
+    std::unique_ptr<FirmletFileChoice> m_fileChoice;
+    std::unique_ptr<FirmletUpdateViews> m_updateViews;
     std::unique_ptr<FirmletBackupFlow> m_backup;
     std::unique_ptr<FirmletSendFlow> m_send;
     std::unique_ptr<FirmletFirmwareOffer> m_firmwareOffer;
     std::unique_ptr<FirmletSelfUpdate> m_selfUpdate;
-    std::unique_ptr<class firmletMultiFirmwarePanel> m_multiPanel;
-    std::unique_ptr<firmletDownloadPopup> m_popup;
     juce::StringArray m_postedAlerts;
 
-    bool m_versionSet = false;
-    int m_versionMajor = 1, m_versionMinor = 15, m_versionBuild = 7;
-    juce::Colour m_fontColour { 0xffaaaaaa }, m_alertColour { 0xfff47125 };
-    juce::Colour m_disabledTextColour { 0xff8c8c8c };
-    float m_disabledAlpha = 0.35f;
-    juce::Rectangle<float> m_chevronBounds;
-    std::unique_ptr<juce::Drawable> m_chevron, m_chevronOver;
-    juce::Rectangle<int> m_dropTarget { 244, 268, 580, 86 }, m_footer;
-    juce::String m_footerSeparator;
+    FirmletVersion m_version;
     juce::Rectangle<int> m_separatorBox;
-    juce::Colour m_footerColour { 0xff979797 };
-    juce::Font m_footerFont;
 
-    std::vector<std::pair<juce::String, std::unique_ptr<juce::Component>>> m_widgets;
+    FirmletWidgetSet m_widgets { *this };
     double m_progress = 0.0;
 
-    firmletPanel* m_backupPanel = nullptr;
-    firmletPanel* m_installPanel = nullptr;
-    std::unique_ptr<firmletPanel> m_firmwarePanel;
-    juce::Component* m_overlay = nullptr;
-    std::unique_ptr<firmletPanel> m_releaseNotesPanel;
-    juce::Image m_logo;
-    std::unique_ptr<juce::Drawable> m_background;
     juce::String m_helpHost { "https://korrinaudio.example" };
-    std::unique_ptr<juce::Button> m_aboutButton;
     std::unique_ptr<AboutBoxOverlay> m_about;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletDialog)

@@ -35,7 +35,7 @@ struct FirmletSelfUpdating : ::testing::Test, EmulatorRig
         window = std::make_unique<FirmletDialog> (&transport, &skin.store, true);
         window->stopTimer();
         window->SetHelpHost (server.Url());
-        Self().SetSheetRunner ([this] (firmletTextPanel& panel) {
+        window->GetUpdateViews().SetSheetRunner ([this] (firmletTextPanel& panel) {
             sheets.push_back (panel.GetTitle() + "|" + panel.GetLineTexts().joinIntoString ("|") + "|"
                               + (panel.GetTextField() != nullptr ? panel.GetTextField()->getText() : juce::String()));
             return install ? 1 : 0;
