@@ -72,9 +72,10 @@ public:
     void UpdateNamModelName();
     /** The resolution a graph reply's points follow: the Realtime Analyzer's, else -1. */
     int GraphResolution();
+    /** The channel the block plays now, by the device status; 0 when it is not known. */
+    int ChannelOf (uint16_t blockId) const;
 
 private:
-    int ChannelOf (uint16_t blockId) const;
 
     const EditorServices& m_services;
     EditorReplyHost& m_host;

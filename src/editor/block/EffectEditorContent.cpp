@@ -113,13 +113,7 @@ bool EffectEditorContent::GetFirmware (uint32_t& major, uint32_t& minor) const
     return valid;
 }
 
-int EffectEditorContent::GetCurrentChannel() const
-{
-    uint32_t channel = 0;
-    if (m_services.Status() == nullptr || ! m_services.Status()->GetBlockChannel (m_blockId, channel))
-        return 0;
-    return (int) channel;
-}
+int EffectEditorContent::GetCurrentChannel() const { return m_replies.ChannelOf (m_blockId); }
 
 void EffectEditorContent::ClosePickers()
 {
