@@ -48,10 +48,11 @@ class VEXLEffectParam;
 
 /** The panel in which the user edits the block selected on the routing grid: the block's
     name, the column of page tabs and the controls of the current page, built by the
-    control factory from the block layout. It sends the user's changes through its own
-    device requests (undoable parameter actions), polls the page's values on the polling
-    clock and gives every reply to the controls bound to it; it takes the device status's
-    events one by one, in order, as a listener while it lives. Abstract: the device family's
+    control factory from the block layout. It wires them to its flows: the user's changes
+    go to the send routing (undoable parameter actions on its own device requests), the
+    page's values are polled on the polling clock, each value reply goes to the value
+    replies and each device event, taken one by one as a listener while it lives, to the
+    event reactions. Abstract: the device family's
     editor chooses the block and serves its pseudo parameters. Owned by the main content
     (through its slot); message thread only. */
 class EffectEditorContent : public juce::Component,
@@ -164,7 +165,10 @@ public:
     };
     /** Shows one of the title row's arrow menus (attached below `arrow` when given) and
         carries out the choice. */
-    void ShowBlockMenu (BLOCK_MENU which, juce::Component* arrow) { m_menus.Show ((EDITOR_BLOCK_MENU) which, arrow, m_blockId, m_effectType, this); }
+    void ShowBlockMenu (BLOCK_MENU which, juce::Component* arrow)
+    {
+        m_menus.Show ((EDITOR_BLOCK_MENU) which, arrow, m_blockId, m_effectType, this);
+    }
     /** The edited block's id for the command target (0 when none). */
     uint16_t GetBlockId() const { return m_blockId; }
     /** The trimmed type name of a channel of the edited block; empty for another block
