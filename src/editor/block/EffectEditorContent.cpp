@@ -2,7 +2,6 @@
 #include "editor/block/EffectEditorContentIds.h"
 #include "editor/block/GlobalBlockView.h"
 
-#include "core/Clock.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "editor/CommandInvoker.h"
 #include "editor/block/EditorPageLayoutReader.h"
@@ -13,8 +12,6 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 #include "skin/VEXLResizableComponent.h"
-#include "widgets/VEXLRotaryKnob.h"
-#include "widgets/VortaneReadout.h"
 
 using namespace effect_editor;
 
@@ -116,29 +113,7 @@ bool EffectEditorContent::GetFirmware (uint32_t& major, uint32_t& minor) const
     return valid;
 }
 
-int EffectEditorContent::GetCurrentChannel() const
-{
-    uint32_t channel = 0;
-    if (m_services.Status() == nullptr || ! m_services.Status()->GetBlockChannel (m_blockId, channel))
-        return 0;
-    return (int) channel;
-}
-
-VEXLEffectParam* EffectEditorContent::FindControl (int effectId, int paramId) const
-{
-    for (const auto& control : m_controls)
-    {
-        const int e = control->GetEffectId() != 0 ? control->GetEffectId() : m_blockId;
-        if (e == effectId && control->GetParamId() == paramId)
-            return control.get();
-    }
-    if (auto* type = TypeControl(); type != nullptr && type->GetEffectId() == effectId && type->GetParamId() == paramId)
-        return type;
-    for (const auto& watcher : m_watchers)
-        if (watcher->GetEffectId() == effectId && watcher->GetParamId() == paramId)
-            return watcher.get();
-    return nullptr;
-}
+int EffectEditorContent::GetCurrentChannel() const { return m_replies.ChannelOf (m_blockId); }
 
 void EffectEditorContent::ClosePickers()
 {
@@ -150,59 +125,7 @@ void EffectEditorContent::ClosePickers()
 
 void EffectEditorContent::mouseDrag (const juce::MouseEvent& event)
 {
-    if (! isShowing() || m_shell == nullptr || ! m_shell->IsPerformPanelVisible() || ! event.mouseWasDraggedSinceMouseDown()
-        || event.eventComponent == this)
-        return;
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-    auto* child = event.eventComponent;
-    while (child != nullptr && child->getParentComponent() != this)
-        child = child->getParentComponent();
-    auto* control = dynamic_cast<VEXLEffectParam*> (child);
-    // Only in perform view without Shift: then a click does not edit and the control moves.
-    if (container == nullptr || control == nullptr || control->IsClickToEdit() || container->isDragAndDropActive())
-        return;
-    container->startDragging ("EFFECT_TO_PERFORM", child, juce::ScaledImage(), false);
-}
-
-void EffectEditorContent::mouseEnter (const juce::MouseEvent& event)
-{
-    if (dynamic_cast<VEXLRotaryKnob*> (event.eventComponent) != nullptr && Clock::ElapsedSince (m_knobMouseUpMs) > 10)
-        ShowValueBubble (true, 250, event.eventComponent);
-}
-
-void EffectEditorContent::mouseExit (const juce::MouseEvent& event)
-{
-    if (dynamic_cast<VEXLRotaryKnob*> (event.eventComponent) != nullptr)
-        ShowValueBubble (false, 250, event.eventComponent);
-}
-
-void EffectEditorContent::mouseUp (const juce::MouseEvent& event)
-{
-    m_knobMouseUpMs = dynamic_cast<VEXLRotaryKnob*> (event.eventComponent) != nullptr ? Clock::Get().Now() : 0;
-}
-
-void EffectEditorContent::ShowValueBubble (bool entering, int delayMs, juce::Component* component)
-{
-    if (m_bubble == nullptr)
-        return;
-    bool visible = false;
-    auto* knob = dynamic_cast<VEXLRotaryKnob*> (component);
-    auto* readout = knob != nullptr ? knob->GetReadout() : nullptr;
-    if (entering && readout != nullptr && readout->GetHideWhenEditorClosed() && ! readout->IsBeingEdited())
-    {
-        auto& bubble = m_bubble->GetBubbleComponent();
-        const auto at = getLocalPoint (knob->getParentComponent(), knob->getPosition());
-        bubble.setTopLeftPosition (at.x + knob->getWidth() / 2 - bubble.getWidth() / 2, at.y - bubble.getHeight());
-        bubble.toFront (false);
-        m_bubble->SetParamName ({});
-        m_bubble->SetValueText (readout->GetText());
-        m_bubble->shownParamId = knob->GetParamId();
-        visible = true;
-    }
-    if (delayMs > 0)
-        m_bubble->SetVisibleAfter (visible, delayMs);
-    else
-        m_bubble->Show (visible);
+    EditorPerformView::Drag (*this, event, m_shell != nullptr && m_shell->IsPerformPanelVisible());
 }
 
 void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -213,19 +136,11 @@ void EffectEditorContent::changeListenerCallback (juce::ChangeBroadcaster* sourc
     {
         int index = 0;
         const int request = m_globalBlock->GetRequest (index);
-        GLOBAL_BLOCK_SEND send;
-        if (m_blockId != 0 && GlobalBlockSendOf (request, index, send))
-            SendParamAction114 (m_blockId, send.number, send.kind);
+        m_sends.OnGlobalBlockRequest (request, index, m_blockId);
         return;
     }
     if (const int channel = m_channelButtons.IndexOf (source); channel >= 0)
-    {
-        PRESET_STATUS status;
-        const bool valid = m_services.Status() != nullptr && m_services.Status()->GetPresetStatus (status);
-        if (m_channelButtons.Get (channel)->GetChangeCode() == PCC_TOGGLE && valid && m_services.commands != nullptr)
-            m_services.commands->InvokeCommand (kFirstChannelCommand + channel);
-        return;
-    }
+        return m_sends.OnChannelButton (channel, m_channelButtons.Get (channel)->GetChangeCode());
     if (m_headerDropDowns.GetLibraryDropDown() != nullptr
         && source == static_cast<juce::ChangeBroadcaster*> (m_headerDropDowns.GetLibraryDropDown()))
     {

@@ -13,8 +13,15 @@
 #include "editor/block/EditorValueBubble.h"
 #include "editor/block/MidiRemotePanel.h"
 #include "editor/block/EditorSendPlanner.h"
+#include "editor/block/EditorSendRouting.h"
+#include "editor/block/EditorEventReactions.h"
+#include "editor/block/EditorParamReplies.h"
+#include "editor/block/EditorBlockMenus.h"
+#include "editor/block/EditorKnobViews.h"
+#include "editor/block/EditorSendLink.h"
 #include "editor/block/EditorChannelButtons.h"
 #include "editor/block/EditorChannelTypeNames.h"
+#include "editor/block/EditorControlState.h"
 #include "editor/block/EditorGlobalBlock.h"
 #include "editor/block/EditorGraphAdapters.h"
 #include "editor/block/EditorHeaderDropDowns.h"
@@ -41,18 +48,20 @@ class VEXLEffectParam;
 
 /** The panel in which the user edits the block selected on the routing grid: the block's
     name, the column of page tabs and the controls of the current page, built by the
-    control factory from the block layout. It sends the user's changes through its own
-    device requests (undoable parameter actions), polls the page's values on the polling
-    clock and gives every reply to the controls bound to it; it takes the device status's
-    events one by one, in order, as a listener while it lives. Abstract: the device family's
+    control factory from the block layout. It wires them to its flows: the user's changes
+    go to the send routing (undoable parameter actions on its own device requests), the
+    page's values are polled on the polling clock, each value reply goes to the value
+    replies and each device event, taken one by one as a listener while it lives, to the
+    event reactions. Abstract: the device family's
     editor chooses the block and serves its pseudo parameters. Owned by the main content
     (through its slot); message thread only. */
 class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public Vort3ComponentComm,
                             public UndoManagerClient,
-                            private EditorSendContext,
-                            private EditorQuerySink,
+                            private EditorSendHost,
+                            private EditorEventHost,
+                            private EditorReplyHost,
                             private MidiRemotePanel::Listener,
                             private DeviceEvents::Listener
 {
@@ -76,11 +85,11 @@ public:
     juce::String GetChannelTypeName (int index) const;
     /** After a NAM capture was auditioned or installed: the preset's first NAM Player plays
         the scratch slot. False when that block is not in the preset. */
-    bool SelectNamScratchSlot();
+    bool SelectNamScratchSlot() { return m_sends.SelectNamScratchSlot(); }
     /** After the NAM model list was read again: the NAM Player's model list and name. */
-    void UpdateNamModelName();
+    void UpdateNamModelName() { m_replies.UpdateNamModelName(); }
     /** Drop-downs whose items depend on the value of `paramId` get their items anew. */
-    void RefreshDependentDropDowns (int paramId);
+    void RefreshDependentDropDowns (int paramId) { m_replies.RefreshDependentDropDowns (paramId); }
     void ClosePickers();
 
     // For tests and the benchmark.
@@ -92,7 +101,7 @@ public:
     const PageTabSet& GetPageTabs() const { return m_tabs; }
     /** Whether the edited block's page offers the block library (its drop-down and menu). */
     bool ShowsBlockLibrary() const;
-    VEXLEffectParam* FindControl (int effectId, int paramId) const;
+    VEXLEffectParam* FindControl (int effectId, int paramId) const { return ReplyTargets().Find (effectId, paramId); }
     int GetNumWatcherBindings() const { return (int) m_watchers.size(); }
     EditorPicker* GetPicker() const { return m_picker; }
     /** Who shows the "Sequencer" page; null: nobody (the page builds no controls). */
@@ -112,7 +121,7 @@ public:
     /** The parameter menu, modifier, library and Global-scale commands. */
     EffectEditorCommands& GetCommands() { return m_commands; }
     /** A parameter import script: false when it is not one (the caller tells the user). */
-    bool ImportParamScript (const juce::File& file);
+    bool ImportParamScript (const juce::File& file) { return m_sends.ImportScript (file); }
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** What the editor does on each device-manager event, in order (the begins and ends
@@ -128,7 +137,7 @@ public:
     double GetZoom() const { return m_zoom; }
 
     // Replies
-    void OnParamValue (const PARAM_VALUE& value) override;
+    void OnParamValue (const PARAM_VALUE& value) override { m_replies.OnParamValue (value); }
     void OnParamValueEx (const PARAM_VALUE& value) override { OnParamValue (value); }
     void OnParamAction25 (const PARAM_VALUE& value) override;
     void OnParamAction34 (int effectId, int line, int value) override;
@@ -150,13 +159,16 @@ public:
 
     enum BLOCK_MENU
     {
-        MENU_CHANNEL,    // "labelChannelArrow"
-        MENU_BLOCK_LIST, // "labelBlockArrow"
-        MENU_LIBRARY     // "labelBlockLibArrow"
+        MENU_CHANNEL = EBM_CHANNEL,
+        MENU_BLOCK_LIST = EBM_BLOCK_LIST,
+        MENU_LIBRARY = EBM_LIBRARY
     };
     /** Shows one of the title row's arrow menus (attached below `arrow` when given) and
         carries out the choice. */
-    void ShowBlockMenu (BLOCK_MENU which, juce::Component* arrow);
+    void ShowBlockMenu (BLOCK_MENU which, juce::Component* arrow)
+    {
+        m_menus.Show ((EDITOR_BLOCK_MENU) which, arrow, m_blockId, m_effectType, this);
+    }
     /** The edited block's id for the command target (0 when none). */
     uint16_t GetBlockId() const { return m_blockId; }
     /** The trimmed type name of a channel of the edited block; empty for another block
@@ -164,9 +176,9 @@ public:
     void GetChannelTypeName (uint16_t blockId, int index, juce::String& name) const;
 
     /** Notification 8 (Initialization ends): the editor model is set up for the device. */
-    void OnInitializationDone();
+    void OnInitializationDone() override;
     /** Notification 15 (all definitions are read): the user is told, and shown the count. */
-    void ShowReadingDefinitionsNotice();
+    void ShowReadingDefinitionsNotice() override;
     /** Preferences results 1-3: KNOB_TRACKING, KNOB_CONTRAST and MOUSE_SCROLLING applied
         to the page's controls as they are now. */
     void ApplyKnobStyle();
@@ -183,32 +195,32 @@ public:
     /** The header's block-menu arrow (with its normal and perform text colours) and the
         perform-view warning label; either may be null. */
     void SetPerformViews (VEXLLabelComponent* blockArrow, juce::Colour normalText, juce::Colour performText,
-                          juce::Component* warning);
+                          juce::Component* warning) { m_performView.SetViews (blockArrow, normalText, performText, warning); }
     /** While the performance panel shows, a click on a control does not edit it unless
         Shift is held, so controls can be dragged to the panel; run on every tick. */
     void UpdatePerformState();
     /** Whether the Shift key counts as held (the current modifier keys by default). */
-    void SetShiftSource (std::function<bool()> isShiftDown) { m_isShiftDown = std::move (isShiftDown); }
+    void SetShiftSource (std::function<bool()> isShiftDown) { m_performView.SetShiftSource (std::move (isShiftDown)); }
 
     /** The value bubble the editor places over knobs (null: none). */
-    void SetValueBubble (EditorValueBubble* bubble) { m_bubble = bubble; }
+    void SetValueBubble (EditorValueBubble* bubble) { m_knobBubble.Set (bubble); }
     /** Shows the bubble over a knob whose value readout is hidden while closed, or hides
         it; with a delay it changes once the delay has passed. */
-    void ShowValueBubble (bool entering, int delayMs, juce::Component* component);
+    void ShowValueBubble (bool entering, int delayMs, juce::Component* component) { m_knobBubble.Show (entering, delayMs, component); }
 
     /** The Global block's "MIDI/Remote" page's panel while that page shows. */
     MidiRemotePanel* GetRemotePanel() const { return m_remotePanel.get(); }
 
     // Mouse events of the editor and of its parameter controls.
     void mouseDrag (const juce::MouseEvent& event) override;
-    void mouseEnter (const juce::MouseEvent& event) override;
-    void mouseExit (const juce::MouseEvent& event) override;
-    void mouseUp (const juce::MouseEvent& event) override;
+    void mouseEnter (const juce::MouseEvent& event) override { m_knobBubble.MouseEnter (event); }
+    void mouseExit (const juce::MouseEvent& event) override { m_knobBubble.MouseExit (event); }
+    void mouseUp (const juce::MouseEvent& event) override { m_knobBubble.MouseUp (event); }
     const DEVICE_INFO& GetDeviceInfo() const { return m_deviceInfo; }
 
 protected:
     /** Chooses the layout variant and the tabs; builds the page when it changed. */
-    void RebuildPages();
+    void RebuildPages() override;
     void BuildPage();
     /** Keyboard focus moves through the page's controls in their order, then the tabs. */
     void SetFocusOrder();
@@ -219,27 +231,27 @@ protected:
     void UpdateChannelButtons();
     /** Shown with the edited block's link for blocks that can link, hidden otherwise. */
     void UpdateGlobalBlockControl();
-    void ResetRequestState();
-    void RefreshEditedBlock();
-    void ApplyParamValue (const PARAM_VALUE& value);
+    void ResetRequestState() override;
+    void RefreshEditedBlock() override { EditorEventReactions::RefreshBlock (m_services.Model(), m_blockId, m_effectType); }
+    void ApplyParamValue (const PARAM_VALUE& value) { m_replies.Apply (value); }
     /** Shows or hides a control bound to a controlling parameter by that parameter's value. */
-    void UpdateControlVisibility (VEXLEffectParam& control);
+    void UpdateControlVisibility (VEXLEffectParam& control) { m_replies.UpdateVisibility (control, m_blockId); }
     /** Hidden bindings of the page-condition parameters no control of the page shows,
         so that polling keeps their values current. */
     void CreateWatcherBindings();
     /** Runs a plan: its requests, or the route it names. */
-    void Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam* control);
+    void Execute (const EDITOR_SEND_PLAN& plan, VEXLEffectParam* control) { m_sends.Execute (plan, control); }
 
     virtual void OnControlCreated (VEXLEffectParam&) {}
     /** Called once for each control that was just given a device value. */
-    virtual void OnParamValueShown (VEXLEffectParam&, const PARAM_VALUE&) {}
+    void OnParamValueShown (VEXLEffectParam&, const PARAM_VALUE&) override {}
     virtual juce::String GetPageTitle (const EffectPage& page) { return juce::String (page.name); }
     /** The device family's pseudo-parameter handlers; a plan route names which. */
-    virtual void OnPseudoControl (EDITOR_SEND_ROUTE, VEXLEffectParam&) {}
-    virtual void ShowCabPicker (int /*paramId*/) {}
+    void OnPseudoControl (EDITOR_SEND_ROUTE, VEXLEffectParam&) override {}
+    void ShowCabPicker (int /*paramId*/) override {}
     /** The device's cab names changed (after a refresh, keeping the picker's pin and
         search, or after an import, not keeping them). */
-    virtual void OnCabNamesChanged (bool /*keepPickerState*/) {}
+    void OnCabNamesChanged (bool /*keepPickerState*/) override {}
     /** Notification 24: the device's NAM slot records were read again. */
     virtual void OnNamModelsRefreshed() {}
     /** Whether the shared picker is open showing the editor's own list. */
@@ -248,10 +260,11 @@ protected:
     bool GetFirmware (uint32_t& major, uint32_t& minor) const;
     std::vector<VEXLEffectParam*> PageControls() const;
     int GetCurrentChannel() const;
-    static EDITOR_CONTROL_STATE ReadControl (VEXLEffectParam& control);
+    static EDITOR_CONTROL_STATE ReadControl (VEXLEffectParam& control) { return ReadEditorControlState (control); }
 
     EditorServices m_services;
-    EditorSendPlanner m_planner { *this };
+    EditorSendLinkOfComm m_sendLink { *this, GetUndoManager() };
+    EditorSendRouting m_sends { m_services, m_sendLink, *this, [this] { return GetCurrentChannel(); } };
     EditorPicker* m_picker = nullptr;
     EditorPageHosts* m_pageHosts = nullptr;
 
@@ -267,14 +280,15 @@ protected:
     TIMBREX_EXPORT_STATE m_timbrex;
 
 private:
-    // EditorSendContext
-    bool GetValueList (int effectId, int paramId, PARAM_DEFINITION& definition, juce::StringArray& strings) override;
-    bool IsFirmwareAbove30() override;
-    bool GetStoredFloat (int effectId, int paramId, float& out) override;
-    void StoreFloat (int effectId, int paramId, float value) override;
+    // EditorSendHost and EditorEventHost
+    void MarkLibraryChanged() override { m_headerDropDowns.MarkLibraryChanged (m_services.library); }
+    void CancelRequests() override { CancelPendingRequests(); }
+    void OnNamModelsRead() override { UpdateNamModelName(); OnNamModelsRefreshed(); }
+    void EndReadingDefinitionsNotice() override { m_definitionsNotice.End (m_shell); }
+    // EditorReplyHost
+    EDITOR_REPLY_TARGETS ReplyTargets() const override;
+    void OnValueReplied() override;
 
-    // EditorQuerySink
-    void Query (int action, int effectId, int paramId) override;
     // MidiRemotePanel::Listener: the newly shown tab's controls are read again.
     void TabChanged() override { GetWatchedBlocks().SetAllStates (0); }
     VEXLEffectParam* FindRemoteControl (juce::ChangeBroadcaster* source) const;
@@ -291,10 +305,10 @@ private:
     void ReturnFromHandedOffPage();
     void RequestControlValues();
     void OnControlChange (VEXLEffectParam& control);
-    void EnableControls (bool enable);
+    void EnableControls (bool enable) override;
     /** Shown when the page lists the block library and the block can have entries. */
     void UpdateLibraryControls();
-    void RefillLibrary();
+    void RefillLibrary() override;
 
     EffectEditorFrames m_frames;
     EditorChannelButtons m_channelButtons;
@@ -315,9 +329,8 @@ private:
     std::unique_ptr<VEXLLabelComponent> m_tabLabels[PageTabSet::kTabs];
     PageTabSet m_tabs;
     EditorPollingRule m_polling;
-    EditorPagePasses m_passes { *this };
-    /** A user change asks the page's graphs again with the next reply. */
-    bool m_graphRefresh = false;
+    EditorQueryLinkOfComm m_queryLink { *this };
+    EditorPagePasses m_passes { m_queryLink };
     std::vector<std::unique_ptr<VEXLEffectParam>> m_controls;
     std::vector<std::unique_ptr<VEXLLabelComponent>> m_watchers;
     /** Gives a control the editor's zoom, when it scales itself. */
@@ -331,16 +344,12 @@ private:
     HandedOffPage m_handedOff;
     DEVICE_INFO m_deviceInfo;
     EditorOverview m_overview;
-    VEXLLabelComponent* m_blockArrow = nullptr;
-    juce::Colour m_arrowNormalText, m_arrowPerformText;
-    juce::Component* m_performWarning = nullptr;
-    std::function<bool()> m_isShiftDown;
-    EditorValueBubble* m_bubble = nullptr;
-    /** Clock time of the last mouse-up over a knob; 0 when the last was elsewhere. */
-    uint32_t m_knobMouseUpMs = 0;
+    EditorPerformView m_performView;
+    EditorKnobBubble m_knobBubble { *this };
+    EditorBlockMenus m_menus { m_services };
     std::unique_ptr<MidiRemotePanel> m_remotePanel;
-    /** (effect id, parameter id) of the control the user changed last; -1 when none. */
-    int m_lastChangedEffect = -1, m_lastChangedParam = -1;
+    EditorEventReactions m_events { *this, m_services.library };
+    EditorParamReplies m_replies { m_services, *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EffectEditorContent)
 };

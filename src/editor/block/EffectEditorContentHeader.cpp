@@ -1,17 +1,10 @@
 #include "editor/block/EffectEditorContent.h"
 #include "editor/block/EffectEditorContentIds.h"
 
-#include "core/PackShorts.h"
 #include "device/family/BlockIds.h"
-#include "device/manager/roles/ContentOps.h"
-#include "device/manager/roles/DeviceModel.h"
 #include "device/manager/roles/DeviceStatus.h"
-#include "device/manager/roles/GridOps.h"
-#include "editor/CommandInvoker.h"
-#include "editor/block/BlockEditorMenus.h"
 #include "model/layout/EffectPage.h"
 #include "skin/ImageDepot.h"
-#include "widgets/PopupMenuSeam.h"
 
 using namespace effect_editor;
 
@@ -130,52 +123,6 @@ void EffectEditorContent::ShowPageTabs (bool show)
         }
 }
 
-void EffectEditorContent::ShowBlockMenu (BLOCK_MENU which, juce::Component* arrow)
-{
-    auto* commands = m_services.commands;
-    auto* manager = commands != nullptr ? commands->GetCommandManager() : nullptr;
-    const auto filter = commands != nullptr ? commands->GetMenuFilter() : MenuFilter();
-    auto* status = m_services.Status();
-    juce::PopupMenu menu;
-    auto options = juce::PopupMenu::Options();
-    if (arrow != nullptr && which != MENU_BLOCK_LIST)
-        options = options.withTargetComponent (arrow);
-    switch (which)
-    {
-        case MENU_CHANNEL:
-        {
-            CHANNEL_MENU_STATE state;
-            BLOCK_STATE block;
-            if (status != nullptr && status->GetBlockState (m_blockId, block))
-                state.channelCount = (int) block.words[6];
-            state.ampSoftReset = m_services.Model() != nullptr && m_services.Model()->SupportsAmpSoftReset() && m_effectType == 10;
-            if (auto* content = m_services.Content())
-                content->GetChannelClipboardName (state.clipboardName);
-            FillChannelMenu (menu, state, manager, filter);
-            break;
-        }
-        case MENU_BLOCK_LIST:
-        {
-            juce::Array<int32_t> grid;
-            if (auto* gridOps = m_services.Grid())
-                gridOps->GetGridBlocks (grid);
-            FillBlockListMenu (menu, grid, m_blockId);
-            break;
-        }
-        case MENU_LIBRARY: FillBlockLibraryMenu (menu, manager, filter); break;
-    }
-    juce::Component::SafePointer<EffectEditorContent> self (this);
-    const int result = PopupMenuSeam::Show (menu, options);
-    if (self == nullptr || result == 0 || commands == nullptr)
-        return;
-    int16_t low = 0, high = 0;
-    UnpackShorts (result, low, high);
-    if (which == MENU_BLOCK_LIST && low == kSelectEffectCommand)
-        commands->InvokeSelectEffect (high);
-    else if (manager == nullptr && IsBlockEditorMenuCommand (result))
-        commands->InvokeCommand (result); // plain items: nobody else carries them out
-}
-
 void EffectEditorContent::SetNameCharMask (bool on)
 {
     const auto& labels = m_overview.GetLabels();
@@ -194,29 +141,7 @@ void EffectEditorContent::UpdatePresetLabels()
     m_overview.Update (valid ? &status : nullptr);
 }
 
-void EffectEditorContent::SetPerformViews (VEXLLabelComponent* blockArrow, juce::Colour normalText,
-                                           juce::Colour performText, juce::Component* warning)
-{
-    m_blockArrow = blockArrow;
-    m_arrowNormalText = normalText;
-    m_arrowPerformText = performText;
-    m_performWarning = warning;
-}
-
 void EffectEditorContent::UpdatePerformState()
 {
-    const bool panelShown = m_shell != nullptr && m_shell->IsPerformPanelVisible();
-    const bool shift = m_isShiftDown ? m_isShiftDown() : juce::ModifierKeys::getCurrentModifiers().isShiftDown();
-    const bool clickToEdit = ! panelShown || shift;
-    if (m_blockArrow != nullptr)
-    {
-        juce::Colour c[6];
-        if (m_blockArrow->GetStateColours (c[0], c[1], c[2], c[3], c[4], c[5]))
-            m_blockArrow->SetStateColours (panelShown ? m_arrowPerformText : m_arrowNormalText, c[1], c[2], c[3], c[4], c[5]);
-    }
-    for (auto& control : m_controls)
-        if (control->IsClickToEdit() != clickToEdit)
-            control->SetClickToEdit (clickToEdit);
-    if (m_performWarning != nullptr)
-        m_performWarning->setVisible (panelShown && m_blockId != 0);
+    m_performView.Update (m_shell != nullptr && m_shell->IsPerformPanelVisible(), m_controls, m_blockId != 0);
 }

@@ -1,17 +1,14 @@
 #include "editor/block/EffectEditorContent.h"
 #include "editor/block/EffectEditorContentIds.h"
 
-#include "editor/block/BlockEditorMenus.h"
 #include "editor/block/EditorDeviceSetup.h"
 #include "editor/block/EditorQueryRules.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/ReleaseParamControls.h"
-#include "editor/controls/Vort3RotaryKnob.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayout.h"
 #include "model/layout/EffectLayoutManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
-#include "widgets/VEXLRotaryKnob.h"
 
 using namespace effect_editor;
 
@@ -181,18 +178,6 @@ void EffectEditorContent::CreateWatcherBindings()
     }
 }
 
-void EffectEditorContent::UpdateControlVisibility (VEXLEffectParam& control)
-{
-    uint16_t controlling = 0;
-    auto* component = GetControlComponent (&control);
-    if (component == nullptr || ! control.GetControllingParam (controlling))
-        return;
-    PARAM_VALUE v;
-    const bool known = m_services.effects != nullptr
-                       && m_services.effects->FindParameter (m_blockId, controlling, GetCurrentChannel(), v);
-    component->setVisible (IsControlShownFor (control, known ? &v : nullptr));
-}
-
 bool EffectEditorContent::HandOffPage (const PageLayout& layout)
 {
     if (m_blockId != kControllersBlock || m_page->name != "Sequencer")
@@ -209,45 +194,12 @@ void EffectEditorContent::ClearControls()
     ReleaseParamControls (m_controls, this, this);
     m_watchers.clear();
     CancelPendingRequests();
-    if (m_bubble != nullptr)
-    {
-        m_bubble->Show (false);
-        m_bubble->shownParamId = -1;
-    }
+    m_knobBubble.Hide();
     repaint();
 }
 
-void EffectEditorContent::ApplyKnobStyle()
-{
-    const int mode = m_services.settings != nullptr && m_services.settings->m_knobTracking == 2 ? 1 : 0;
-    for (auto& control : m_controls)
-        if (auto* knob = dynamic_cast<VEXLRotaryKnob*> (GetControlComponent (control.get())))
-            knob->SetDragMode (mode);
-}
+void EffectEditorContent::ApplyKnobStyle() { ApplyKnobTracking (m_controls, m_services.settings != nullptr ? m_services.settings->m_knobTracking : 0); }
 
-void EffectEditorContent::ApplyKnobContrast()
-{
-    const float factor = KnobContrastFactor (m_config != nullptr ? m_config->m_knobContrast : 0);
-    for (auto& control : m_controls)
-        if (auto* knob = dynamic_cast<Vort3RotaryKnob*> (GetControlComponent (control.get())))
-            knob->SetContrast (factor);
-}
+void EffectEditorContent::ApplyKnobContrast() { ::ApplyKnobContrast (m_controls, m_config != nullptr ? m_config->m_knobContrast : 0); }
 
-void EffectEditorContent::ApplyMouseWheelMode()
-{
-    const int mode = m_services.settings != nullptr ? m_services.settings->m_mouseScrolling : 0;
-    for (auto& control : m_controls)
-        switch (mode)
-        {
-            case 1:
-                control->SetMouseWheelReversed (false);
-                control->SetMouseWheelEnabled (true);
-                break;
-            case 2:
-                control->SetMouseWheelReversed (true);
-                control->SetMouseWheelEnabled (true);
-                break;
-            case 3: control->SetMouseWheelEnabled (false); break;
-            default: break;
-        }
-}
+void EffectEditorContent::ApplyMouseWheelMode() { ApplyMouseWheel (m_controls, m_services.settings != nullptr ? m_services.settings->m_mouseScrolling : 0); }

@@ -2,55 +2,24 @@
 #include "editor/block/EffectEditorContentIds.h"
 
 #include "core/Clock.h"
-#include "device/family/BlockIds.h"
 #include "device/link/MidiProcessing.h"
 #include "device/manager/roles/DeviceModel.h"
 #include "device/manager/ops/DeviceEventOfCode.h"
-#include "editor/CommandInvoker.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/block/EditorDeviceSetup.h"
 #include "editor/block/EditorQueryRules.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/layout/EffectLayout.h"
-#include "model/library/BlockLibraryManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
 using namespace effect_editor;
-
-namespace
-{
-/** What the editor does on each device-manager operation it follows. */
-enum REACTION
-{
-    DISABLE, ENABLE, CANCEL_AND_DISABLE, REFRESH_AND_ENABLE, RESET_AND_ENABLE
-};
-struct NOTIFICATION_ROW
-{
-    int code;
-    REACTION reaction;
-};
-// The begin codes not listed here disable the controls when DeviceOps.inc marks their
-// operation DISABLES_EDITOR.
-constexpr NOTIFICATION_ROW kNotifications[] = {
-    { 4, ENABLE },  { 8, ENABLE },  { 10, ENABLE }, { 12, ENABLE }, { 14, ENABLE }, { 16, ENABLE },
-    { 20, ENABLE }, { 22, ENABLE },
-    { 25, CANCEL_AND_DISABLE }, { 27, CANCEL_AND_DISABLE }, { 29, CANCEL_AND_DISABLE },
-    { 26, REFRESH_AND_ENABLE }, { 28, REFRESH_AND_ENABLE }, { 30, REFRESH_AND_ENABLE }, { 44, REFRESH_AND_ENABLE },
-    { 32, ENABLE }, { 34, ENABLE }, { 36, ENABLE }, { 38, ENABLE }, { 40, ENABLE },
-    { 42, ENABLE }, { 46, ENABLE }, { 48, ENABLE }, { 50, ENABLE }, { 58, ENABLE }, { 60, ENABLE },
-    { 62, ENABLE }, { 66, RESET_AND_ENABLE }, { 72, ENABLE },
-    { 74, RESET_AND_ENABLE }, { 76, ENABLE }, { 82, ENABLE },
-    { 86, ENABLE }, { 88, ENABLE }, { 116, ENABLE },
-};
-} // namespace
 
 void EffectEditorContent::ResetRequestState()
 {
     m_polling.Reset();
     m_channelTypes.Reset();
-    m_graphRefresh = false;
+    m_sends.Reset();
     m_timbrex = {};
-    m_planner.ResetTaps();
     auto& watched = GetWatchedBlocks();
     watched.Clear();
     if (watched.IsSupported())
@@ -59,20 +28,6 @@ void EffectEditorContent::ResetRequestState()
                 watched.FindOrAdd ((int16_t) control->GetEffectId());
     if (auto* type = TypeControl(); type != nullptr && watched.IsSupported())
         watched.FindOrAdd ((int16_t) type->GetEffectId());
-}
-
-void EffectEditorContent::RefreshEditedBlock()
-{
-    auto* dm = m_services.Model();
-    if (dm == nullptr || m_blockId == 0)
-        return;
-    dm->RequestBlockRefresh (m_blockId);
-    if (m_effectType == kControllersType)
-    {
-        for (int id = kFirstModifierBlock; id <= kLastModifierBlock; ++id)
-            dm->RequestBlockRefresh ((uint16_t) id);
-        dm->RequestBlockRefresh (kPresetPedlBlock);
-    }
 }
 
 void EffectEditorContent::SetConnected (bool connected)
@@ -91,7 +46,7 @@ void EffectEditorContent::SetConnected (bool connected)
         m_layout = nullptr;
         m_variant = nullptr;
         m_page = m_builtPage = nullptr;
-        m_planner.SetEditedBlock (0);
+        m_sends.Planner().SetEditedBlock (0);
         EnableControls (false);
         ClearControls();
         ShowPageTabs (false);
@@ -202,21 +157,6 @@ void EffectEditorContent::RequestControlValues()
     PollWatchedBlocks();
 }
 
-void EffectEditorContent::Query (int action, int effectId, int paramId)
-{
-    switch (action)
-    {
-        case EVQ_VALUE: RequestParamValue (effectId, paramId); break;
-        case EVQ_VALUE_EX: RequestParamValueEx (effectId, paramId); break;
-        case 28: RequestParamInfo (effectId, paramId); break;
-        case 57: RequestParamAction57 (effectId, paramId); break;
-        case 25: RequestParamAction25 (effectId, paramId); break;
-        case 34: RequestParamAction34 (effectId, paramId); break;
-        case 35: RequestGraphData (effectId, paramId); break;
-        default: jassertfalse; break;
-    }
-}
-
 void EffectEditorContent::OnInitializationDone()
 {
     EDITOR_SETUP_SERVICES s;
@@ -237,58 +177,6 @@ void EffectEditorContent::OnDeviceNotification (int code) { OnDeviceEvent (Devic
 
 void EffectEditorContent::OnDeviceEvent (const DeviceEvent& event)
 {
-    const int code = event.code;
-    m_commands.OnDeviceNotification (code);
-    // The new cab names must reach an open picker before the controls come back.
-    if (code == kCabNamesRefreshed || code == kUserCabImported)
-        OnCabNamesChanged (code == kCabNamesRefreshed);
-    // The definition read empties the NAM model names and reads them again, but ends with
-    // its own code: an open NAM Player rebuilds its list on either end.
-    const bool definitionsRead = event.op == DeviceOp::QueryAllParamDefinitions && event.phase == DevicePhase::End;
-    if (definitionsRead)
-        m_definitionsNotice.End (m_shell);
-    if (code == kNamModelsRefreshed || definitionsRead)
-    {
-        UpdateNamModelName();
-        OnNamModelsRefreshed();
-    }
-    if (code == 8)
-        OnInitializationDone();
-    else if (code == 15)
-        ShowReadingDefinitionsNotice();
-    for (const auto& row : kNotifications)
-    {
-        if (row.code != code)
-            continue;
-        switch (row.reaction)
-        {
-            case DISABLE: EnableControls (false); break;
-            case ENABLE: EnableControls (true); break;
-            case CANCEL_AND_DISABLE:
-                CancelPendingRequests();
-                EnableControls (false);
-                break;
-            case REFRESH_AND_ENABLE:
-                // The preset changed under the block refs; a paste keeps the list as it is.
-                if (m_services.library != nullptr)
-                    m_services.library->ClearBlockRefs();
-                if (code != kPastePresetEnd)
-                    RefillLibrary();
-                RefreshEditedBlock();
-                EnableControls (true);
-                break;
-            case RESET_AND_ENABLE:
-                ResetRequestState();
-                if (code == kResetBlockEnd)
-                {
-                    RefreshEditedBlock();
-                    m_headerDropDowns.MarkLibraryChanged (m_services.library);
-                }
-                EnableControls (true);
-                break;
-        }
-        return;
-    }
-    if (event.op.has_value() && event.phase == DevicePhase::Begin && TraitsOf (*event.op).disablesEditor)
-        EnableControls (false);
+    m_commands.OnDeviceNotification (event.code);
+    m_events.OnDeviceEvent (event);
 }

@@ -75,7 +75,7 @@ void Vort3EffectEditorContent::SelectBlock (uint16_t blockId, bool refreshFromDe
     {
         m_blockId = blockId;
         m_effectType = GetEffectType (blockId);
-        m_planner.SetEditedBlock (blockId);
+        m_sends.Planner().SetEditedBlock (blockId);
         m_layout = m_services.layouts != nullptr ? m_services.layouts->GetEffectLayout (m_effectType) : nullptr;
         ChooseTypeSelectors();
         GetUndoManager().clearUndoHistory();
