@@ -6,34 +6,6 @@
 
 namespace ncu
 {
-int LevelState (float peakDb)
-{
-    if (peakDb > -0.01f)
-        return LEVEL_CLIP;
-    return peakDb < -40.0f ? LEVEL_LOW : LEVEL_OK;
-}
-
-int CaptureLevelState (float peakDb)
-{
-    return peakDb > -0.03f ? LEVEL_CLIP : LEVEL_OK;
-}
-
-bool IsLevelOutOfRange (float peakDb)
-{
-    return peakDb > -0.01f || peakDb < -40.0f;
-}
-
-juce::String LevelStateText (int state)
-{
-    switch (state)
-    {
-        case LEVEL_OK: return "OK";
-        case LEVEL_LOW: return "LOW";
-        case LEVEL_CLIP: return "CLIP";
-        default: return {};
-    }
-}
-
 juce::Colour LevelColour (int state, bool meter)
 {
     if (state == LEVEL_LOW)
@@ -41,18 +13,6 @@ juce::Colour LevelColour (int state, bool meter)
     if (meter)
         return juce::Colour (state == LEVEL_OK ? 0xff00dd7a : 0xff1f8f5c);
     return juce::Colour (state == LEVEL_CLIP ? 0xffff6b6b : 0xff7fd07f);
-}
-
-juce::String FormatDb (float db)
-{
-    if (! (db < -0.005f))
-        return "0.00";
-    return juce::String (juce::CharPointer_UTF8 ("\xe2\x88\x92")) + juce::String (std::abs (db), 2);
-}
-
-float LevelFraction (float db)
-{
-    return juce::jlimit (0.0f, 1.0f, (db + 80.0f) / 80.0f);
 }
 
 LevelMeter::LevelMeter (int kind, bool vertical) : m_kind (kind), m_vertical (vertical)
