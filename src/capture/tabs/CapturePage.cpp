@@ -35,18 +35,7 @@ void Focus (juce::Component& c)
     if (c.isShowing())
         c.grabKeyboardFocus();
 }
-
-juce::String PeakText (float db)
-{
-    return "Peak " + FormatDb (juce::jmin (db, -0.01f)) + " dBFS";
-}
 } // namespace
-
-juce::String FormatMinSec (double seconds)
-{
-    const int s = juce::jmax (0, (int) seconds);
-    return juce::String (s / 60) + ":" + juce::String (s % 60).paddedLeft ('0', 2);
-}
 
 CapturePage::RowList::RowList() = default;
 
@@ -89,6 +78,7 @@ CapturePage::CapturePage (SESSION& session)
     };
     addAndMakeVisible (m_metadata);
     CreateRecorder();
+    WireRuns();
 
     m_rowList.emptyText = "No new captures. Press + Add capture to record one.";
     m_movedNote.SetText (ExpandPlaceholders ("Captures for this session now appear on the [Save / Upload tab](upload)."));
@@ -135,23 +125,9 @@ CapturePage::CapturePage (SESSION& session)
 
 CapturePage::~CapturePage()
 {
-    auto* engine = GetEngine();
+    // The run flow stops the engine as it goes; nothing it reports reaches the tab by then.
     *m_alive = false;
-    stopTimer();
-    if (m_state != IDLE && engine != nullptr)
-        engine->Stop();
     m_viewport.setViewedComponent (nullptr, false);
-}
-
-NamCaptureEngine* CapturePage::GetEngine() const
-{
-    return m_device != nullptr ? m_device->GetEngine() : nullptr;
-}
-
-double CapturePage::SweepSeconds() const
-{
-    auto* engine = GetEngine();
-    return engine != nullptr ? engine->GetSweepSeconds() : 190.0;
 }
 
 int CapturePage::RowCount() const
@@ -170,8 +146,8 @@ void CapturePage::CreateRecorder()
     };
     addAndMakeVisible (m_test);
     addAndMakeVisible (m_help);
-    m_sensitivity.onChange = [this] (float value) { OnLevelKnobChanged (false, value); };
-    m_gain.onChange = [this] (float value) { OnLevelKnobChanged (true, value); };
+    m_sensitivity.onChange = [this] (float value) { m_run.OnLevelChanged (false, value); };
+    m_gain.onChange = [this] (float value) { m_run.OnLevelChanged (true, value); };
     addAndMakeVisible (m_sensitivity);
     addAndMakeVisible (m_gain);
     addAndMakeVisible (m_waveform);
@@ -181,10 +157,76 @@ void CapturePage::CreateRecorder()
     m_delay.compact = true;
     SetTip (m_delay, "Start recording one minute after Start Capture is pressed, to get to your gear");
     m_delay.onClick = [this] {
-        if (! m_delay.getToggleState() && m_state == DELAYED)
+        if (! m_delay.getToggleState() && GetState() == DELAYED)
             Stop();
     };
     addAndMakeVisible (m_delay);
+}
+
+void CapturePage::WireRuns()
+{
+    m_run.onCheckScene = [this] (std::function<void()> then) {
+        if (onCheckScene)
+            onCheckScene (std::move (then));
+        else if (then)
+            then();
+    };
+    m_run.isDelayOn = [this] { return m_delay.getToggleState(); };
+    m_run.onPrompt = [this] (CaptureRunFlow::PROMPT prompt) { Prompt (prompt); };
+    m_run.onShow = [this] {
+        RefreshRows();
+        UpdateRecorder();
+    };
+    m_run.onRecorder = [this] { UpdateRecorder(); };
+    m_run.onRowsChanged = [this] {
+        UpdateRowControls();
+        if (onTabsChanged)
+            onTabsChanged();
+    };
+    m_run.onMeters = [this] { ShowMeters(); };
+    m_run.onStatus = [this] { UpdateStatus(); };
+    m_run.onWaveform = [this] {
+        m_waveform.SetLength (m_run.GetSweepSeconds());
+        m_waveform.SetWaveform (m_run.GetWaveform());
+    };
+    m_run.onPlayhead = [this] {
+        m_waveform.SetPlayhead (m_run.GetPlayhead());
+        repaint (m_timeRow);
+    };
+}
+
+void CapturePage::Prompt (CaptureRunFlow::PROMPT prompt)
+{
+    switch (prompt)
+    {
+        case CaptureRunFlow::FLASH_TEST: Flash (m_test); break;
+        case CaptureRunFlow::FLASH_START: Flash (m_start); break;
+        case CaptureRunFlow::FLASH_ADD: Flash (m_add); break;
+        case CaptureRunFlow::PULSE_START: PulseRed (m_start); break;
+        case CaptureRunFlow::PULSE_HELP: PulseRed (m_help); break;
+        case CaptureRunFlow::MARK_MAKE_MODEL: m_metadata.MarkMissing (false); break;
+        case CaptureRunFlow::FOCUS_MAKE_MODEL: m_metadata.FocusMissing(); break;
+    }
+}
+
+void CapturePage::PulseRed (Button& button)
+{
+    button.Pulse (juce::Colour (0xffff4646), 3, 500);
+}
+
+void CapturePage::ShowMeters()
+{
+    LevelMeter* meters[] = { &m_outMeter, &m_inMeter, &m_recMeter };
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto& shown = m_run.GetMeters().Get (i);
+        meters[i]->SetLevel (shown.level);
+        meters[i]->SetPeak (shown.peak);
+        meters[i]->SetClipped (shown.clipped);
+        meters[i]->SetTip (shown.tip);
+    }
+    m_recMeter.SetColour (LevelColour (GetRecState(), true));
+    RefreshRecorderPanel();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,7 +281,7 @@ void CapturePage::FlashNeeded()
         if (status != kNotCaptured && status != kFailed)
             continue;
         SelectRow (i);
-        Flash (m_levelsOk || m_levelsUnchecked ? m_start : m_test);
+        Flash (m_run.CanStart() ? m_start : m_test);
         return;
     }
 }
@@ -300,7 +342,7 @@ void CapturePage::SelectRow (int row)
 {
     if (IsBusy() || row == m_session.selectedRow)
         return;
-    if (m_state == PLAYING && m_activeRow != row)
+    if (GetState() == PLAYING && GetActiveRow() != row)
         Stop();
     m_session.selectedRow = row;
     RefreshRows();
@@ -312,7 +354,7 @@ void CapturePage::PromptCapture (int row)
     if (IsBusy())
         return;
     SelectRow (row);
-    if (! m_levelsOk && ! m_levelsUnchecked)
+    if (! m_run.CanStart())
         Flash (m_test);
     else
         PulseRed (m_start);
@@ -357,13 +399,12 @@ void CapturePage::AddCapture()
 {
     if (IsBusy())
     {
-        SetMessage ("Stop the capture first");
+        m_run.SetMessage ("Stop the capture first");
         return;
     }
     if (! m_flow.Add())
         return;
-    if (! m_levelsOk && m_state != TESTING)
-        ResetLevels();
+    m_run.OnRowAdded();
     RebuildRows();
     UpdateRecorder();
     UpdateRowControls();
@@ -382,11 +423,13 @@ void CapturePage::OnRowDelete (int row)
                    if (page == nullptr)
                        return;
                    auto& self = *page;
-                   if (self.m_state == PLAYING && self.m_activeRow == row)
+                   if (self.GetState() == PLAYING && self.GetActiveRow() == row)
                        self.Stop();
                    if (! self.RowExists (row))
                        return;
-                   self.m_flow.Delete (row, self.m_activeRow);
+                   int active = self.GetActiveRow();
+                   self.m_flow.Delete (row, active);
+                   self.m_run.SetActiveRow (active);
                    self.RebuildRows();
                    self.UpdateRecorder();
                    self.UpdateRowControls();
@@ -476,29 +519,10 @@ void CapturePage::UpdateRecorder()
     const bool handedOver = IsHandedOver();
     const auto reason = ExpandPlaceholders ("Not available: the {device}\u2019s parameter definitions haven\u2019t been read.");
 
-    if (m_state == CAPTURING)
-    {
-        m_start.setButtonText (ExpandPlaceholders ("\u25a0 Capturing"));
-        SetTip (m_start, "Press to stop");
-    }
-    else if (m_state == DELAYED)
-    {
-        m_start.setButtonText ("Cancel");
-        SetTip (m_start, "Cancel the delayed start");
-    }
-    else
-    {
-        m_start.setButtonText (ExpandPlaceholders ("\u25cf Start Capture"));
-        SetTip (m_start, m_levelsOk || m_levelsUnchecked || handedOver
-                             ? juce::String()
-                             : juce::String ("Press Test first. Start Capture unlocks when the levels are OK."));
-    }
-    if (busy)
-        m_start.SetKind (7);
-    else if ((! m_levelsOk && ! m_levelsUnchecked) || handedOver)
-        m_start.SetKind (8);
-    else
-        m_start.SetKind (4);
+    const auto face = m_run.GetStartFace();
+    m_start.setButtonText (face.text);
+    SetTip (m_start, face.tip);
+    m_start.SetKind (face.kind);
 
     bool sensitivityRange = false, gainRange = false;
     if (m_device != nullptr)
@@ -524,13 +548,12 @@ void CapturePage::UpdateRecorder()
     m_delay.setEnabled (! handedOver);
     m_delay.setAlpha (handedOver ? 0.4f : 1.0f);
 
-    m_waveform.SetLength (SweepSeconds());
-    if (m_state != CAPTURING && m_state != PLAYING)
+    m_waveform.SetLength (m_run.GetSweepSeconds());
+    if (GetState() != CAPTURING && GetState() != PLAYING)
     {
         const int row = m_session.selectedRow;
         m_waveform.SetWaveform (RowExists (row) ? m_session.captures[(size_t) row].waveform : std::vector<float>());
         m_waveform.SetPlayhead (-1.0f);
-        m_position = 0.0;
     }
     UpdateStatus();
     RefreshRecorderPanel();
@@ -538,13 +561,7 @@ void CapturePage::UpdateRecorder()
 
 void CapturePage::UpdateStatus()
 {
-    juce::String text;
-    if (m_message.isNotEmpty())
-        text = m_message;
-    else if (m_failure.isNotEmpty())
-        text = m_failure;
-    else if (! IsHandedOver() && (m_state == IDLE || m_state == PLAYING))
-        text = CapturePageFlow::IdleStatus (m_levelsOk, m_levelsUnchecked);
+    const auto text = m_run.GetStatus();
     if (text != m_shownStatus)
     {
         m_shownStatus = text;
@@ -553,89 +570,10 @@ void CapturePage::UpdateStatus()
     }
 }
 
-void CapturePage::SetMessage (const juce::String& text)
-{
-    m_message = text;
-    UpdateStatus();
-}
-
 void CapturePage::UpdateFieldHint()
 {
     m_metadata.ClearFilledMarks();
-    if (m_message.startsWith ("Enter "))
-    {
-        m_message = CapturePageFlow::MakeModelPrompt (m_metadata.IsMakeNeeded(), m_metadata.IsModelNeeded());
-    }
-    UpdateStatus();
-}
-
-void CapturePage::ResetLevels()
-{
-    m_inState = m_recState = 0;
-    m_recMeter.SetColour (LevelColour (0, true));
-    m_failure.clear();
-    for (auto* meter : { &m_outMeter, &m_inMeter, &m_recMeter })
-        meter->SetTip ({});
-    if (m_state == IDLE || m_state == DELAYED || m_state == PLAYING)
-        for (auto* meter : { &m_outMeter, &m_inMeter, &m_recMeter })
-            meter->Reset();
-    UpdateStatus();
-    RefreshRecorderPanel();
-}
-
-void CapturePage::UpdatePeakTips (bool inClipped, bool recClipped, float inPeak, float recPeak)
-{
-    static const juce::String clippedText ("Peak 0.00 dBFS (clipped)");
-    m_outMeter.SetTip (m_outPeak > -80.0f ? PeakText (m_outPeak) : juce::String());
-    m_inMeter.SetTip (m_inSeen ? (inClipped ? clippedText : PeakText (inPeak)) : juce::String());
-    m_recMeter.SetTip ((recClipped ? clippedText : PeakText (recPeak)) + "\n"
-                       + ExpandPlaceholders ("Target zone \u221240 to \u22120.01 dBFS"));
-}
-
-void CapturePage::AskForMakeModel()
-{
-    m_metadata.MarkMissing (false);
-    SetMessage (CapturePageFlow::MakeModelPrompt (m_session.make.trim().isEmpty(), m_session.model.trim().isEmpty()));
-    m_metadata.FocusMissing();
-}
-
-bool CapturePage::CheckReady()
-{
-    if (m_session.activity == 1 && m_session.existingToneId == 0)
-    {
-        SetMessage ("Choose a Tone Pack first");
-        return true;
-    }
-    if (m_session.HasMakeModel())
-    {
-        if (RowExists (m_session.selectedRow) && ! IsHandedOver())
-            return false;
-        Flash (m_add);
-        return true;
-    }
-    AskForMakeModel();
-    return true;
-}
-
-void CapturePage::OnLevelKnobChanged (bool gain, float value)
-{
-    if (gain)
-    {
-        m_session.gain = value;
-        if (m_device != nullptr)
-            m_device->SetRecordingGain (value);
-    }
-    else
-    {
-        m_session.sensitivity = value;
-        if (m_device != nullptr)
-            m_device->SetInputSensitivity (value);
-    }
-    if (m_state == TESTING)
-        m_testInvalid = true;
-    m_levelsOk = m_levelsUnchecked = false;
-    ResetLevels();
-    UpdateRecorder();
+    m_run.UpdateMakeModelHint (m_metadata.IsMakeNeeded(), m_metadata.IsModelNeeded());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -737,7 +675,7 @@ void CapturePage::resized()
 
 juce::String CapturePage::GetHeading() const
 {
-    const int row = m_activeRow != -1 ? m_activeRow : m_session.selectedRow;
+    const int row = GetActiveRow() != -1 ? GetActiveRow() : m_session.selectedRow;
     return "Capture " + juce::String (CapturePageFlow::CaptureNumber (m_session, row));
 }
 
@@ -756,14 +694,11 @@ void CapturePage::paint (juce::Graphics& g)
     for (const auto& [box, text] : { std::pair { m_outLabel, "OUT 3" }, std::pair { m_inLabel, "IN 2" }, std::pair { m_recLabel, "REC" } })
         g.drawSingleLineText (text, box.getCentreX(), juce::roundToInt ((float) box.getCentreY() + baseline),
                               juce::Justification::horizontallyCentred);
-    if (m_inState != 0)
-        t3b::DrawText (g, LevelStateText (m_inState), small, LevelColour (m_inState, false), m_inStateBox,
-                       juce::Justification::centred);
-    if (m_recState != 0)
-        t3b::DrawText (g, LevelStateText (m_recState), small, LevelColour (m_recState, false), m_recStateBox,
-                       juce::Justification::centred);
+    for (const auto& [box, state] : { std::pair { m_inStateBox, GetInState() }, std::pair { m_recStateBox, GetRecState() } })
+        if (state != 0)
+            t3b::DrawText (g, LevelStateText (state), small, LevelColour (state, false), box, juce::Justification::centred);
 
-    const double length = SweepSeconds();
+    const double length = m_run.GetSweepSeconds();
     t3b::DrawText (g, "0:00", small, grey, m_timeAxis, juce::Justification::centredLeft);
     for (const double t : { 60.0, 120.0 })
     {
@@ -778,7 +713,7 @@ void CapturePage::paint (juce::Graphics& g)
     t3b::DrawText (g, GetHeading(), MakeFont (1, 22.0f), juce::Colours::white, m_titleRow,
                    juce::Justification::centred);
     const auto timeFont = MakeFont (0, 17.0f);
-    const auto a = FormatMinSec (m_position), b = " / " + FormatMinSec (length);
+    const auto a = FormatMinSec (GetPosition()), b = " / " + FormatMinSec (length);
     const int aw = t3b::TextWidth (timeFont, a) + 4, bw = t3b::TextWidth (timeFont, b) + 4;
     const int ax = m_timeRow.getCentreX() - (aw + bw) / 2;
     t3b::DrawText (g, a, timeFont, juce::Colours::white, { ax, m_timeRow.getY(), aw, m_timeRow.getHeight() },

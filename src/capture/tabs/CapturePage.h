@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/NamCaptureEngine.h"
+#include "capture/flows/CaptureRunFlow.h"
 #include "capture/kit/FormattedText.h"
 #include "capture/kit/KitButton.h"
 #include "capture/kit/LevelKnob.h"
@@ -13,6 +14,7 @@
 #include "capture/roles/CaptureTabDevice.h"
 #include "capture/tabs/CaptureMetadataPanel.h"
 #include "capture/tabs/CapturePageFlow.h"
+#include "capture/tabs/CapturePageSeams.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,27 +24,18 @@
 
 namespace ncu
 {
-/** "0:00" from seconds: whole seconds, never below 0, minutes unpadded. */
-juce::String FormatMinSec (double seconds);
-
 /** The capture tool's Capture tab: Make, Model and the name prefix, the capture rows, the
     two recording levels, the level test, captures (with an optional one-minute delay),
     playback and the WAV export. It owns the tab's widgets, rows and countdown timer and no
-    capture data: it reads and writes the view's session, through CapturePageFlow for the
-    rows' rules, reaches the engine and the device only through its device role
-    (CaptureTabDevice) and the dialogs only through its callbacks. Owned by the capture
+    capture data: it shows the view's session and wires its widgets to the flows that decide,
+    CapturePageFlow for the rows' rules and CaptureRunFlow for the recorder's runs. It reaches the engine and the device only through its device
+    role (CaptureTabDevice) and the dialogs only through its callbacks. Owned by the capture
     view; message thread. */
 class CapturePage final : public juce::Component, public juce::Timer
 {
 public:
-    enum STATE
-    {
-        IDLE = 0,
-        TESTING = 1,
-        DELAYED = 2,
-        CAPTURING = 3,
-        PLAYING = 4
-    };
+    using STATE = CaptureRunFlow::STATE;
+    using enum CaptureRunFlow::STATE;
 
     class CaptureRow;
 
@@ -85,13 +78,13 @@ public:
     // What the view calls.
     void Refresh();
     void FlashNeeded();
-    void StopActivity();
+    void StopActivity() { m_run.StopActivity(); }
     void SetKnobText (bool gain, const juce::String& text);
     juce::String GetKnobText (bool gain) const;
     void DrawKnobDial (bool gain, juce::Graphics& g, juce::Point<float> centre, float diameter) const;
     void SetSignedIn (bool signedIn) { m_metadata.SetSignedIn (signedIn); }
-    void SetLevelsDialogOpen (bool open) { m_levelsDialogOpen = open; }
-    bool IsLevelsDialogOpen() const { return m_levelsDialogOpen; }
+    void SetLevelsDialogOpen (bool open) { m_run.SetLevelsDialogOpen (open); }
+    bool IsLevelsDialogOpen() const { return m_run.IsLevelsDialogOpen(); }
 
     // What the rows call.
     void SelectRow (int row);
@@ -100,38 +93,38 @@ public:
     void CheckDuplicateNames();
     void UpdateRowControls();
     /** Ends a countdown silently; tells the engine to stop a capture or playback. */
-    void Stop();
+    void Stop() { m_run.Stop(); }
     void OnRowNameCommitted (int row, const juce::String& text);
     void OnRowToneTypeChanged (int row, const juce::String& code);
     void OnRowDelete (int row);
-    void OnRowListen (int row);
+    void OnRowListen (int row) { m_run.Listen (row); }
     void OnRowSaveWav (int row);
     void OnRowVexlMenu (int row, juce::Component* button);
     void RefreshRecorderPanel() { repaint (m_recorderPanel); }
 
     // The user's buttons, for the rows' and the tests' sake.
-    void OnTestClicked();
-    void OnStartCapture();
+    void OnTestClicked() { m_run.OnTestClicked(); }
+    void OnStartCapture() { m_run.OnStartCapture(); }
     void AddCapture();
     void ApplySuggestion (bool forModel, const juce::String& text) { m_metadata.ApplySuggestion (forModel, text); }
     /** One second of the countdown; the tab's timer calls it. */
-    void timerCallback() override;
+    void timerCallback() override { m_run.Tick(); }
 
     SESSION& GetSession() const { return m_session; }
-    STATE GetState() const { return m_state; }
-    int GetActiveRow() const { return m_activeRow; }
-    int GetCountdown() const { return m_countdown; }
+    STATE GetState() const { return m_run.GetState(); }
+    int GetActiveRow() const { return m_run.GetActiveRow(); }
+    int GetCountdown() const { return m_run.GetCountdown(); }
     const juce::String& GetStatus() const { return m_shownStatus; }
     const juce::String& GetSummary() const { return m_summary; }
     /** The recorder's heading: the capture being recorded or played, else the selected one. */
     juce::String GetHeading() const;
-    int GetInState() const { return m_inState; }
-    int GetRecState() const { return m_recState; }
-    bool AreLevelsOk() const { return m_levelsOk; }
-    bool AreLevelsUnchecked() const { return m_levelsUnchecked; }
+    int GetInState() const { return m_run.GetMeters().GetInState(); }
+    int GetRecState() const { return m_run.GetMeters().GetRecState(); }
+    bool AreLevelsOk() const { return m_run.AreLevelsOk(); }
+    bool AreLevelsUnchecked() const { return m_run.AreLevelsUnchecked(); }
     int GetDuplicates() const { return m_duplicates; }
-    double GetPosition() const { return m_position; }
-    const std::vector<float>& GetLiveWaveform() const { return m_liveWaveform; }
+    double GetPosition() const { return m_run.GetPosition(); }
+    const std::vector<float>& GetLiveWaveform() const { return m_run.GetLiveWaveform(); }
     const juce::StringArray& GetSuggestions() const { return m_metadata.GetSuggestions(); }
     int RowCount() const;
     CaptureRow* GetRow (int row) const { return m_rowList.rows[row]; }
@@ -160,49 +153,29 @@ public:
     void resized() override;
 
 private:
-    NamCaptureEngine* GetEngine() const;
-    bool IsBusy() const { return m_state == DELAYED || m_state == CAPTURING; }
+    bool IsBusy() const { return m_run.IsBusy(); }
     bool IsHandedOver() const { return m_session.trainingsStarted || m_session.uploaderBusy; }
     bool RowExists (int row) const { return row >= 0 && row < (int) m_session.captures.size(); }
-    double SweepSeconds() const;
 
     void CreateRecorder();
+    void WireRuns();
     void UpdateStatus();
-    void SetMessage (const juce::String& text);
     void UpdateFieldHint();
     void UpdateRecorder();
-    void ResetLevels();
-    void UpdatePeakTips (bool inClipped, bool recClipped, float inPeak, float recPeak);
-    /** True when not ready: the message, marks and focus say what is missing. */
-    bool CheckReady();
-    /** Marks the empty Make and Model, says which is missing and focuses the first. */
-    void AskForMakeModel();
+    void ShowMeters();
+    void Prompt (CaptureRunFlow::PROMPT prompt);
     void RefreshRows();
     void AfterRowEdit();
-
-    void RunTest();
-    void BeginTest();
-    void OnLevels (const NamCaptureEngine::LEVELS& levels, double seconds);
-    void OnTestResult (const NamCaptureEngine::TEST_RESULT& result);
-    void StartCapture();
-    void AskCaptureAgain (int row);
-    void BeginOrCountdown();
-    void BeginCapture();
-    void OnCaptureProgress (double seconds, const NamCaptureEngine::LEVELS& levels);
-    void OnCaptureResult (const NamCaptureEngine::CAPTURE_RESULT& result);
-    void ShowCaptureCanceled();
     void PulseRed (Button& button);
     void WriteWav (const std::shared_ptr<juce::AudioBuffer<float>>& recording, const juce::File& file);
-
-    void OnLevelKnobChanged (bool gain, float value);
 
     SESSION& m_session;
     CaptureTabDevice* m_device = nullptr;
     CapturePageFlow m_flow { m_session };
-    STATE m_state = IDLE;
-    int m_activeRow = -1;
-    int m_countdown = 0;
-    bool m_levelsDialogOpen = false;
+    CaptureTabAudio m_audio { m_device };
+    CapturePageDialogs m_dialogs { onConfirm, onMessage };
+    CaptureTimerClock m_clock { *this };
+    CaptureRunFlow m_run { m_session, m_audio, m_clock, m_dialogs };
 
     CaptureMetadataPanel m_metadata;
 
@@ -212,15 +185,8 @@ private:
     WaveformView m_waveform;
     Button m_start;
     FormattedText m_statusText;
-    juce::String m_message, m_failure, m_shownStatus;
-    int m_inState = 0, m_recState = 0;
-    bool m_levelsOk = false, m_levelsUnchecked = false, m_testInvalid = false;
-    bool m_inSeen = false, m_inClipped = false;
-    double m_inClipSeconds = 0.0;
-    float m_outPeak = -120.0f;
+    juce::String m_shownStatus;
     ToggleControl m_delay;
-    std::vector<float> m_liveWaveform;
-    double m_position = 0.0;
 
     juce::Viewport m_viewport;
     RowList m_rowList;
