@@ -79,6 +79,7 @@ CapturePage::CapturePage (SESSION& session)
     addAndMakeVisible (m_metadata);
     CreateRecorder();
     WireRuns();
+    WireRowEdits();
 
     m_rowList.emptyText = "No new captures. Press + Add capture to record one.";
     m_movedNote.SetText (ExpandPlaceholders ("Captures for this session now appear on the [Save / Upload tab](upload)."));
@@ -192,6 +193,19 @@ void CapturePage::WireRuns()
     m_run.onPlayhead = [this] {
         m_waveform.SetPlayhead (m_run.GetPlayhead());
         repaint (m_timeRow);
+    };
+}
+
+void CapturePage::WireRowEdits()
+{
+    m_rowEdits.onEdited = [this] { AfterRowEdit(); };
+    m_rowEdits.onUnchanged = [this] { RefreshRows(); };
+    m_rowEdits.onDeleted = [this] {
+        RebuildRows();
+        UpdateRecorder();
+        UpdateRowControls();
+        if (onTabsChanged)
+            onTabsChanged();
     };
 }
 
@@ -413,100 +427,18 @@ void CapturePage::AddCapture()
     m_viewport.setViewPosition (0, m_rowList.getHeight());
 }
 
-void CapturePage::OnRowDelete (int row)
-{
-    if (IsBusy() || ! RowExists (row) || ! onConfirm)
-        return;
-    juce::Component::SafePointer<CapturePage> page (this);
-    onConfirm ("DELETE CAPTURE", m_flow.GetDeleteQuestion (row), "Delete",
-               [page, row] {
-                   if (page == nullptr)
-                       return;
-                   auto& self = *page;
-                   if (self.GetState() == PLAYING && self.GetActiveRow() == row)
-                       self.Stop();
-                   if (! self.RowExists (row))
-                       return;
-                   int active = self.GetActiveRow();
-                   self.m_flow.Delete (row, active);
-                   self.m_run.SetActiveRow (active);
-                   self.RebuildRows();
-                   self.UpdateRecorder();
-                   self.UpdateRowControls();
-                   if (self.onTabsChanged)
-                       self.onTabsChanged();
-               },
-               [] {});
-}
-
-void CapturePage::OnRowNameCommitted (int row, const juce::String& text)
-{
-    if (! RowExists (row))
-        return;
-    const auto typed = text.trim();
-    if (typed == m_session.CaptureName (row))
-    {
-        RefreshRows();
-        return;
-    }
-    juce::Component::SafePointer<CapturePage> page (this);
-    auto setName = [page, row, typed] {
-        if (page == nullptr || ! page->RowExists (row))
-            return;
-        page->m_flow.Rename (row, typed);
-        page->AfterRowEdit();
-    };
-    if (const auto question = m_flow.GetRenameQuestion (row, typed); question.isNotEmpty() && onConfirm)
-    {
-        onConfirm ("RENAME CAPTURE", question, "Rename", setName, [page] {
-                       if (page != nullptr)
-                           page->RefreshRows();
-                   });
-        return;
-    }
-    setName();
-}
-
-void CapturePage::OnRowToneTypeChanged (int row, const juce::String& code)
-{
-    if (! RowExists (row))
-        return;
-    juce::Component::SafePointer<CapturePage> page (this);
-    auto setType = [page, row, code] {
-        if (page == nullptr || ! page->RowExists (row))
-            return;
-        page->m_session.captures[(size_t) row].toneType = code;
-        page->AfterRowEdit();
-    };
-    const auto body = m_flow.GetToneTypeQuestion (row, code);
-    if (body.isEmpty() || ! onConfirm)
-    {
-        setType();
-        return;
-    }
-    onConfirm ("CHANGE TONE TYPE", body, "Change", setType, [page] {
-        if (page != nullptr)
-            page->RefreshRows();
-    });
-}
-
 void CapturePage::OnRowVexlMenu (int row, juce::Component* button)
 {
     juce::PopupMenu menu;
-    menu.addItem (1, "Clear All");
-    menu.addItem (2, "Copy from Row Above", row > 0);
+    menu.addItem (CaptureRowEdits::CLEAR_ALL, "Clear All");
+    menu.addItem (CaptureRowEdits::COPY_FROM_ABOVE, "Copy from Row Above", row > 0);
     auto options = juce::PopupMenu::Options().withMinimumWidth (150);
     if (button != nullptr)
         options = options.withTargetComponent (button);
     auto alive = m_alive;
     PopupMenuSeam::ShowAsync (menu, options, [this, alive, row] (int result) {
-        if (! *alive || ! RowExists (row))
-            return;
-        if (result == 1)
-            m_flow.ClearMetadata (row);
-        else if (result != 2 || ! m_flow.CopyFromRowAbove (row))
-            return;
-        AfterRowEdit();
+        if (*alive)
+            m_rowEdits.OnMenu (row, result);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/NamCaptureEngine.h"
+#include "capture/flows/CaptureRowEdits.h"
 #include "capture/flows/CaptureRunFlow.h"
 #include "capture/kit/FormattedText.h"
 #include "capture/kit/KitButton.h"
@@ -28,7 +29,8 @@ namespace ncu
     two recording levels, the level test, captures (with an optional one-minute delay),
     playback and the WAV export. It owns the tab's widgets, rows and countdown timer and no
     capture data: it shows the view's session and wires its widgets to the flows that decide,
-    CapturePageFlow for the rows' rules and CaptureRunFlow for the recorder's runs. It reaches the engine and the device only through its device
+    CapturePageFlow for the rows' rules, CaptureRowEdits for their edits and CaptureRunFlow
+    for the recorder's runs. It reaches the engine and the device only through its device
     role (CaptureTabDevice) and the dialogs only through its callbacks. Owned by the capture
     view; message thread. */
 class CapturePage final : public juce::Component, public juce::Timer
@@ -94,9 +96,9 @@ public:
     void UpdateRowControls();
     /** Ends a countdown silently; tells the engine to stop a capture or playback. */
     void Stop() { m_run.Stop(); }
-    void OnRowNameCommitted (int row, const juce::String& text);
-    void OnRowToneTypeChanged (int row, const juce::String& code);
-    void OnRowDelete (int row);
+    void OnRowNameCommitted (int row, const juce::String& text) { m_rowEdits.Rename (row, text); }
+    void OnRowToneTypeChanged (int row, const juce::String& code) { m_rowEdits.SetToneType (row, code); }
+    void OnRowDelete (int row) { m_rowEdits.Delete (row); }
     void OnRowListen (int row) { m_run.Listen (row); }
     void OnRowSaveWav (int row);
     void OnRowVexlMenu (int row, juce::Component* button);
@@ -159,6 +161,7 @@ private:
 
     void CreateRecorder();
     void WireRuns();
+    void WireRowEdits();
     void UpdateStatus();
     void UpdateFieldHint();
     void UpdateRecorder();
@@ -176,6 +179,7 @@ private:
     CapturePageDialogs m_dialogs { onConfirm, onMessage };
     CaptureTimerClock m_clock { *this };
     CaptureRunFlow m_run { m_session, m_audio, m_clock, m_dialogs };
+    CaptureRowEdits m_rowEdits { m_session, m_flow, m_run, m_dialogs };
 
     CaptureMetadataPanel m_metadata;
 

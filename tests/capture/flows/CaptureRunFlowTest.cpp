@@ -1,6 +1,9 @@
-// The Capture tab's runs without a window or an engine: what a level test's and a capture's
-// end mean for the levels, the row and the status line, and what the countdown does.
+// The Capture tab's runs and row edits without a window or an engine: what a level test's and
+// a capture's end mean for the levels, the row and the status line, what the countdown does,
+// and what a confirmed row edit stores.
+#include "capture/flows/CaptureRowEdits.h"
 #include "capture/flows/CaptureRunFlow.h"
+#include "capture/tabs/CapturePageFlow.h"
 #include "capture/kit/CaptureTypes.h"
 #include "capture/kit/LevelStates.h"
 #include "support/FakeCaptureDialogs.h"
@@ -231,6 +234,55 @@ TEST (CaptureRunFlow, TheCountdownStartsOnItsSixtiethTickUnlessTheSessionWasHand
         ASSERT_EQ (rig.clock.later.size(), 1u);
         rig.clock.later[0]();
         EXPECT_EQ (rig.run.GetStatus(), "") << "the note goes; a handed-over tab says nothing else";
+    }
+}
+TEST (CaptureRowEdits, AConfirmedEditStoresOnlyWhileItsRowIsThere)
+{
+    struct CASE
+    {
+        const char* name;
+        std::function<void (ncu::CaptureRowEdits&)> edit;
+        const char* title;
+    };
+    const CASE cases[] = {
+        { "delete", [] (ncu::CaptureRowEdits& e) { e.Delete (1); }, "DELETE CAPTURE" },
+        { "rename", [] (ncu::CaptureRowEdits& e) { e.Rename (1, "Crunch"); }, "RENAME CAPTURE" },
+        { "tone type", [] (ncu::CaptureRowEdits& e) { e.SetToneType (1, "fuzz"); }, "CHANGE TONE TYPE" },
+    };
+    for (const auto& c : cases)
+    {
+        for (const bool rowGone : { false, true })
+        {
+            SCOPED_TRACE (juce::String (c.name) + (rowGone ? ", row gone" : ", row there"));
+            RunRig rig;
+            rig.session.captures.resize (2);
+            auto& recorded = rig.session.captures[1];
+            recorded.status = ncu::kNotTrained;
+            recorded.name = "Clean";
+            recorded.recording = std::make_shared<juce::AudioBuffer<float>> (1, 48);
+            ncu::CapturePageFlow rules (rig.session);
+            ncu::CaptureRowEdits edits (rig.session, rules, rig.run, rig.dialogs);
+            int edited = 0, unchanged = 0;
+            edits.onEdited = edits.onDeleted = [&] { ++edited; };
+            edits.onUnchanged = [&] { ++unchanged; };
+            c.edit (edits);
+            ASSERT_EQ (rig.dialogs.shown.size(), 1u) << "a recorded row asks first";
+            EXPECT_EQ (rig.dialogs.shown[0].title, c.title);
+            if (rowGone)
+            {
+                rig.session.captures.resize (1);
+                rig.dialogs.shown[0].confirm();
+                EXPECT_EQ (rig.session.captures.size(), 1u);
+                EXPECT_EQ (edited, 0);
+            }
+            else
+            {
+                EXPECT_EQ (edited, 0) << "nothing is stored before the answer";
+                rig.dialogs.shown[0].confirm();
+                EXPECT_EQ (edited, 1);
+                EXPECT_EQ (unchanged, 0);
+            }
+        }
     }
 }
 } // namespace
