@@ -1,73 +1,41 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
-#include <juce_core/juce_core.h>
-
-#include <functional>
-#include <memory>
+#include "capture/flows/CaptureRunEngine.h"
 
 namespace ncu
 {
-/** What the Capture tab's runs ask of the audio engine and the device: the level test, the
-    capture and the playback with their reports, the device's two recording levels and its
-    own input level while a run goes. The tab gives one over its device role
-    (CaptureTabAudio); tests fake one. Message thread. */
+/** What the Capture tab's runs ask of the audio and the device: the engine (while there is
+    one), the device's two recording levels and its own input level while a run goes. The
+    tab gives one over its device role (CaptureTabAudio); tests fake one. Message thread. */
 class CaptureRunAudio
 {
 public:
-    /** The largest sample magnitudes sent and received since the previous report, dBFS. */
-    struct LEVELS
-    {
-        float signalDb = -120.0f;
-        float returnDb = -120.0f;
-    };
-
-    struct TEST_RESULT
-    {
-        /** The test played to its end or stopped at a clip. */
-        bool completed = false;
-        bool clipped = false;
-        float peakDb = -120.0f;
-        juce::String error;
-    };
-
-    struct CAPTURE_RESULT
-    {
-        /** The sweep and its tail were recorded completely. */
-        bool ok = false;
-        bool clipped = false;
-        /** Ended by `Stop`. */
-        bool stopped = false;
-        double clipSeconds = 0.0;
-        float peakDb = -120.0f;
-        /** Set only when `ok`. */
-        std::shared_ptr<juce::AudioBuffer<float>> recording;
-        juce::String error;
-    };
+    using LEVELS = CaptureRunEngine::LEVELS;
+    using TEST_RESULT = CaptureRunEngine::TEST_RESULT;
+    using CAPTURE_RESULT = CaptureRunEngine::CAPTURE_RESULT;
 
     virtual ~CaptureRunAudio() = default;
 
-    /** False while there is no engine: nothing runs. */
-    virtual bool HasEngine() = 0;
-    /** The sweep's length once it is loaded, 190 s before (and without an engine). */
-    virtual double GetSweepSeconds() = 0;
-    /** False when the test didn't start; `onResult` has then been called already. */
-    virtual bool StartTest (std::function<void (const LEVELS&)> onLevels,
-                            std::function<void (const TEST_RESULT&)> onResult) = 0;
-    /** Progress gets the run position in seconds, capped at the sweep's length. */
-    virtual bool StartCapture (std::function<void (double seconds, const LEVELS&)> onProgress,
-                               std::function<void (const CAPTURE_RESULT&)> onResult) = 0;
-    /** `onEnd` gets an empty text at a normal end or a stop, else the failure. */
-    virtual bool StartPlayback (const std::shared_ptr<juce::AudioBuffer<float>>& recording,
-                                std::function<void (double seconds)> onProgress,
-                                std::function<void (const juce::String& error)> onEnd) = 0;
-    virtual void Stop() = 0;
-
+    /** Null while there is none: nothing runs. */
+    virtual CaptureRunEngine* GetEngine() = 0;
     /** The device's Input Sensitivity (false) or Recording Gain (true); none without a device. */
     virtual void SetLevel (bool gain, float value) = 0;
     /** Reads the device's input level from on until off. */
     virtual void MonitorLevel (bool on) = 0;
     /** dBFS; NaN when none was read (or there is no device). */
     virtual float GetMonitoredLevel() = 0;
+
+    bool HasEngine() { return GetEngine() != nullptr; }
+    /** 190 s without an engine, as before its sweep is loaded. */
+    double GetSweepSeconds()
+    {
+        auto* engine = GetEngine();
+        return engine != nullptr ? engine->GetSweepSeconds() : 190.0;
+    }
+    void Stop()
+    {
+        if (auto* engine = GetEngine())
+            engine->Stop();
+    }
 };
 } // namespace ncu

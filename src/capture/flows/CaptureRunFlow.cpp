@@ -189,7 +189,7 @@ void CaptureRunFlow::BeginTest()
     m_audio.MonitorLevel (true);
     Show();
     auto alive = m_alive;
-    m_audio.StartTest (
+    m_audio.GetEngine()->StartTest (
         [this, alive] (const CaptureRunAudio::LEVELS& levels) {
             if (*alive && m_state == TESTING)
                 OnLevels (levels, 0.0);
@@ -432,7 +432,7 @@ void CaptureRunFlow::BeginCapture()
         onRowsChanged();
 
     auto alive = m_alive;
-    const bool started = m_audio.StartCapture (
+    const bool started = m_audio.GetEngine()->StartCapture (
         [this, alive] (double seconds, const CaptureRunAudio::LEVELS& levels) {
             if (*alive)
                 OnCaptureProgress (seconds, levels);
@@ -616,9 +616,9 @@ void CaptureRunFlow::Listen (int row)
     if (onWaveform)
         onWaveform();
     auto alive = m_alive;
-    m_audio.StartPlayback (
+    m_audio.GetEngine()->StartPlayback (
         recording,
-        [this, alive] (double seconds) {
+        [this, alive] (double seconds, float) {
             if (! *alive || ! m_audio.HasEngine())
                 return;
             m_position = seconds;

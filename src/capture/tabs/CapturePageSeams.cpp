@@ -7,64 +7,9 @@
 
 namespace ncu
 {
-namespace
+CaptureRunEngine* CaptureTabAudio::GetEngine()
 {
-CaptureRunAudio::LEVELS LevelsOf (const NamCaptureEngine::LEVELS& levels)
-{
-    return { levels.signalDb, levels.returnDb };
-}
-} // namespace
-
-bool CaptureTabAudio::HasEngine()
-{
-    return m_device != nullptr && m_device->GetEngine() != nullptr;
-}
-
-double CaptureTabAudio::GetSweepSeconds()
-{
-    auto* engine = m_device != nullptr ? m_device->GetEngine() : nullptr;
-    return engine != nullptr ? engine->GetSweepSeconds() : 190.0;
-}
-
-bool CaptureTabAudio::StartTest (std::function<void (const LEVELS&)> onLevels, std::function<void (const TEST_RESULT&)> onResult)
-{
-    auto* engine = m_device != nullptr ? m_device->GetEngine() : nullptr;
-    if (engine == nullptr)
-        return false;
-    return engine->StartTest ([onLevels] (const NamCaptureEngine::LEVELS& levels) { onLevels (LevelsOf (levels)); },
-                              [onResult] (const NamCaptureEngine::TEST_RESULT& r) {
-                                  onResult ({ r.completed, r.clipped, r.peakDb, r.error });
-                              });
-}
-
-bool CaptureTabAudio::StartCapture (std::function<void (double seconds, const LEVELS&)> onProgress,
-                                    std::function<void (const CAPTURE_RESULT&)> onResult)
-{
-    auto* engine = m_device != nullptr ? m_device->GetEngine() : nullptr;
-    if (engine == nullptr)
-        return false;
-    return engine->StartCapture (
-        [onProgress] (double seconds, const NamCaptureEngine::LEVELS& levels) { onProgress (seconds, LevelsOf (levels)); },
-        [onResult] (const NamCaptureEngine::CAPTURE_RESULT& r) {
-            onResult ({ r.ok, r.clipped, r.stopped, r.clipSeconds, r.peakDb, r.recording, r.error });
-        });
-}
-
-bool CaptureTabAudio::StartPlayback (const std::shared_ptr<juce::AudioBuffer<float>>& recording,
-                                     std::function<void (double seconds)> onProgress,
-                                     std::function<void (const juce::String& error)> onEnd)
-{
-    auto* engine = m_device != nullptr ? m_device->GetEngine() : nullptr;
-    if (engine == nullptr)
-        return false;
-    return engine->StartPlayback (
-        recording, [onProgress] (double seconds, float) { onProgress (seconds); }, std::move (onEnd));
-}
-
-void CaptureTabAudio::Stop()
-{
-    if (auto* engine = m_device != nullptr ? m_device->GetEngine() : nullptr)
-        engine->Stop();
+    return m_device != nullptr ? m_device->GetEngine() : nullptr;
 }
 
 void CaptureTabAudio::SetLevel (bool gain, float value)

@@ -19,15 +19,7 @@ class CaptureTabAudio final : public CaptureRunAudio
 public:
     explicit CaptureTabAudio (CaptureTabDevice* const& device) : m_device (device) {}
 
-    bool HasEngine() override;
-    double GetSweepSeconds() override;
-    bool StartTest (std::function<void (const LEVELS&)> onLevels, std::function<void (const TEST_RESULT&)> onResult) override;
-    bool StartCapture (std::function<void (double seconds, const LEVELS&)> onProgress,
-                       std::function<void (const CAPTURE_RESULT&)> onResult) override;
-    bool StartPlayback (const std::shared_ptr<juce::AudioBuffer<float>>& recording,
-                        std::function<void (double seconds)> onProgress,
-                        std::function<void (const juce::String& error)> onEnd) override;
-    void Stop() override;
+    CaptureRunEngine* GetEngine() override;
     void SetLevel (bool gain, float value) override;
     void MonitorLevel (bool on) override;
     float GetMonitoredLevel() override;

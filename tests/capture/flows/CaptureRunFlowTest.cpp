@@ -18,10 +18,15 @@ namespace
 using Run = ncu::CaptureRunFlow;
 using Audio = ncu::CaptureRunAudio;
 
-/** An engine that keeps what it was asked to start; the test ends each run itself. */
-struct FakeRunAudio final : Audio
+/** An engine that keeps what it was asked to start, on a device without levels of its own
+    but the input read; the test ends each run itself. */
+struct FakeRunAudio final : Audio, ncu::CaptureRunEngine
 {
-    bool HasEngine() override { return true; }
+    using LEVELS = ncu::CaptureRunEngine::LEVELS;
+    using TEST_RESULT = ncu::CaptureRunEngine::TEST_RESULT;
+    using CAPTURE_RESULT = ncu::CaptureRunEngine::CAPTURE_RESULT;
+
+    ncu::CaptureRunEngine* GetEngine() override { return this; }
     double GetSweepSeconds() override { return 10.0; }
     bool StartTest (std::function<void (const LEVELS&)> levels, std::function<void (const TEST_RESULT&)> result) override
     {
@@ -35,12 +40,13 @@ struct FakeRunAudio final : Audio
         onCapture = std::move (result);
         return true;
     }
-    bool StartPlayback (const std::shared_ptr<juce::AudioBuffer<float>>&, std::function<void (double)>,
+    bool StartPlayback (const std::shared_ptr<juce::AudioBuffer<float>>&, std::function<void (double, float)>,
                         std::function<void (const juce::String&)>) override
     {
         return false;
     }
     void Stop() override { ++stops; }
+    bool IsRunning() override { return onCapture != nullptr || onTest != nullptr; }
     void SetLevel (bool, float) override {}
     void MonitorLevel (bool) override {}
     float GetMonitoredLevel() override { return deviceDb; }
