@@ -438,10 +438,10 @@ void IrCaptureDialog::PollControls()
     }
     for (auto* graph : Graphs())
         for (int line = 0; line < Vort3GraphCtrl::kLineCount; ++line)
-            if (graph->IsLineEnabled (line) && ! graph->IsRequestPending (line, 0))
+            if (graph->IsLineEnabled (line) && ! graph->IsRequestPending (line, kSourceRequest))
             {
                 m_session.RequestParamAction34 (graph->GetEffectId(), line);
-                graph->SetRequestPending (line, 0, true);
+                graph->SetRequestPending (line, kSourceRequest, true);
             }
 }
 
@@ -506,16 +506,21 @@ void IrCaptureDialog::ShowKnownSettings()
     ShowTimeGraph (m_session.IsPlenixSelected());
 }
 
+static_assert (Vort3GraphCtrl::kLineCount == 4, "a fetched source per graph line");
+
 void IrCaptureDialog::OnCaptureLineSource (int line, int source)
 {
     for (auto* graph : Graphs())
         if (graph->IsLineEnabled (line))
         {
-            graph->SetRequestPending (line, 0, false);
-            // A curve is fetched only when the device made a new one.
-            if (source != graph->GetLineSource (line))
+            graph->SetRequestPending (line, kSourceRequest, false);
+            // A curve is fetched only when the device made a new one. The line takes the
+            // new source once its curve came: a curve whose answer was lost is asked for
+            // again at the next poll, once the fetch has timed out.
+            if (source != graph->GetLineSource (line) && ! graph->IsRequestPending (line, kCurveRequest))
             {
-                graph->SetLineSource (line, source);
+                m_fetchedSources[(size_t) line] = source;
+                graph->SetRequestPending (line, kCurveRequest, true);
                 m_session.RequestGraphData (graph->GetEffectId(), line);
             }
             return;
@@ -526,7 +531,11 @@ void IrCaptureDialog::OnCaptureLineData (int line, const float* points, int coun
 {
     for (auto* graph : Graphs())
         if (graph->IsLineEnabled (line))
+        {
+            graph->SetRequestPending (line, kCurveRequest, false);
+            graph->SetLineSource (line, m_fetchedSources[(size_t) line]);
             graph->SetLineData (line, points, count);
+        }
 }
 
 void IrCaptureDialog::SetCabBadge (SLC_ITEM& item, int kind)

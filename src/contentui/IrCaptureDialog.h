@@ -106,6 +106,9 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
 private:
+    /** A graph line's request trackers: its source, and the fetch of its curve. */
+    static constexpr int kSourceRequest = 0, kCurveRequest = 1;
+
     struct CIRCLE
     {
         juce::Colour colour;
@@ -136,6 +139,8 @@ private:
 
     SERVICES m_services;
     IrCaptureSession m_session;
+    /** The source each line's last curve fetch was asked for; the line takes it when the curve comes. */
+    std::array<int, 4> m_fetchedSources { { -1, -1, -1, -1 } };
     PickerWindow* m_picker = nullptr;
     juce::Rectangle<int> m_outer { 0, 0, kWidth, kHeight }, m_content { 1, 27, 1278, 904 };
     std::array<VEXLControlField::PROPERTIES, 3> m_frames;

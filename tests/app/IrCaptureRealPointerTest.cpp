@@ -1,10 +1,11 @@
 // Tools > IR Capture in the running application on the emulated device, walked with the
-// real pointer: Test and Capture show their progress and leave curves; Save Cab comes
-// only with a capture.
+// real pointer: Test and Capture show their progress, say what came back and leave their
+// sweep's curves; Save Cab comes only with a capture.
 #include "app/MainContentComponent.h"
 #include "app/panels/IrCaptureInSlot.h"
 #include "app/panels/PickerInSlot.h"
 #include "device/emulator/Vort3EmulatorAnswers.h"
+#include "device/emulator/Vort3EmulatorCaptureResponse.h"
 #include "device/emulator/Vort3EmulatorIrCaptureAnswers.h"
 #include "editor/controls/Vort3GraphCtrl.h"
 #include "widgets/VEXLGraphDisplay.h"
@@ -30,6 +31,30 @@ struct IrCaptureRealPointer : EditorAppRealPointer
         const auto* display = graph != nullptr ? graph->GetDisplay() : nullptr;
         const auto* points = display != nullptr ? display->GetLine (line) : nullptr;
         return points != nullptr && points->count > 0;
+    }
+
+    /** The line the graph draws is the emulated unit's curve of that sweep. */
+    static bool Draws (Vort3GraphCtrl* graph, int line, int sweep)
+    {
+        const auto* display = graph != nullptr ? graph->GetDisplay() : nullptr;
+        const auto* points = display != nullptr ? display->GetLine (line) : nullptr;
+        return points != nullptr && points->values == MakeVort3EmulatorCaptureCurve (line, Vort3ComponentComm::kGraphPoints, sweep);
+    }
+
+    /** Which of the first sweeps' curves the line draws; -1 for none of them. */
+    static int SweepDrawn (Vort3GraphCtrl* graph, int line)
+    {
+        for (int sweep = 0; sweep < 8; ++sweep)
+            if (Draws (graph, line, sweep))
+                return sweep;
+        return -1;
+    }
+
+    /** What the window paints where the graph is. */
+    juce::Image Painted (juce::Component& graph)
+    {
+        return window->createComponentSnapshot (window->getLocalArea (&graph, graph.getLocalBounds()), true, 1.0f)
+            .convertedToFormat (juce::Image::RGB);
     }
 
     /** Tools > Utilities > IR Capture, once the device is connected and idle: the command
@@ -106,6 +131,58 @@ TEST_F (IrCaptureRealPointer, TestAndCaptureShowProgressAndCurvesAndOnlyACapture
     ASSERT_NE (w.exit, nullptr);
     Click (*w.exit);
     EXPECT_TRUE (Until ([&] { return ! dialog.isShowing(); })) << "the dialog closes";
+}
+
+// Issue 138: Test and Capture greyed the buttons and nothing more: no words said what ran
+// or what came back, and the graphs were the same before Test and after Capture. Each
+// sweep ends with both graphs drawing that sweep's curves, as the unit answers them.
+TEST_F (IrCaptureRealPointer, TestAndCaptureSayWhatCameBackAndRedrawTheGraphs)
+{
+    // Once the first run's reading is over and its notice gone: nothing lies over the
+    // graphs or takes the keys typed into the name.
+    ASSERT_TRUE (Until ([&] { return IsStartUpReadOver() && ! window->GetContent()->IsBubbleMessageShowing(); }, 60000));
+    auto* opened = Open();
+    ASSERT_NE (opened, nullptr);
+    auto& dialog = *opened;
+    auto& session = dialog.GetSession();
+    const auto& w = dialog.GetWidgets();
+    ASSERT_NE (w.status, nullptr) << "the skin gives the status line";
+    const auto idle = [&] { return ! session.IsBusy() && session.GetNumPending() == 0 && w.test->isEnabled(); };
+    const auto sweeps = [&] { return emulator->GetState().irCapture.sweeps; };
+    const auto drawn = [&] (int sweep) { return Draws (w.freq.get(), 0, sweep) && Draws (w.time.get(), 1, sweep); };
+    const auto said = [&] { return w.status->isShowing() ? w.status->getText() : juce::String(); };
+    ASSERT_TRUE (Until ([&] { return dialog.isShowing() && idle() && session.GetSamples().size() == 8192u && drawn (0); }))
+        << "the held capture's curves; the graphs draw sweep " << SweepDrawn (w.freq.get(), 0) << " and "
+        << SweepDrawn (w.time.get(), 1);
+    ClickOnce (*w.name);
+    pointer.Type ("Walk Cab");
+    pointer.TapKey (XK_Return);
+    ASSERT_TRUE (Until ([&] { return dialog.GetName() == "Walk Cab"; })) << "the name is '" << dialog.GetName() << "'";
+
+    struct SWEEP
+    {
+        const char* what;
+        VEXLPaintedButton* button;
+        juce::String words;
+        const char* keepAs;
+    };
+    for (const auto& sweep : { SWEEP { "Test", w.test.get(), "Test sweep done, peak -0.9 dB.", "ir_capture_test_said.png" },
+                               SWEEP { "Capture", w.capture.get(), "Captured \"Walk Cab\", peak -0.9 dB.", "ir_capture_capture_said.png" } })
+    {
+        const auto freqBefore = Painted (*w.freq), timeBefore = Painted (*w.time);
+        const int ran = sweeps() + 1;
+        Click (*sweep.button);
+        ASSERT_TRUE (Until ([&] { return session.IsBusy(); }, 10000))
+            << sweep.what << " never ran: the unit ran " << sweeps() << " sweeps and the dialog says '" << said() << "'";
+        EXPECT_TRUE (Until ([&] { return idle() && said().startsWith (sweep.words) && drawn (ran); }))
+            << sweep.what << " said '" << said() << "'; the unit ran " << sweeps() << " sweeps; the graphs draw sweep "
+            << SweepDrawn (w.freq.get(), 0) << " and " << SweepDrawn (w.time.get(), 1);
+        EXPECT_EQ (sweeps(), ran) << "one sweep per click";
+        EXPECT_GT (XServerScreen::ShareDiffering (freqBefore, Painted (*w.freq)), 0.002) << sweep.what << " redrew the magnitude";
+        EXPECT_GT (XServerScreen::ShareDiffering (timeBefore, Painted (*w.time)), 0.002) << sweep.what << " redrew the response";
+        Keep (sweep.keepAs);
+    }
+    EXPECT_TRUE (w.save->isEnabled()) << "the capture can be saved";
 }
 
 // A text field takes the keyboard on its first click: the name typed after one click on

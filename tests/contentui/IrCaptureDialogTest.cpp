@@ -1,5 +1,7 @@
 #include "contentui/IrCaptureDialog.h"
 
+#include "device/emulator/EmulatorParamReply.h"
+#include "device/emulator/Vort3EmulatorCaptureResponse.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/emulator/Vort3EmulatorIrCaptureAnswers.h"
 #include "device/family/BlockIds.h"
@@ -19,6 +21,7 @@
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
 #include "widgets/VEXLDrawableButton.h"
+#include "widgets/VEXLGraphDisplay.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLProgressBar.h"
@@ -26,6 +29,9 @@
 #include "widgets/VortaneReadout.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
 
 namespace
 {
@@ -155,6 +161,14 @@ struct IrCaptureDialogRig
     FakeCaptureDevice device;
     std::unique_ptr<IrCaptureDialog> dialog;
 };
+
+/** The graph draws the emulated unit's curve of that sweep on the line. */
+bool Draws (const Vort3GraphCtrl* graph, int line, int sweep)
+{
+    const auto* display = graph != nullptr ? graph->GetDisplay() : nullptr;
+    const auto* points = display != nullptr ? display->GetLine (line) : nullptr;
+    return points != nullptr && points->values == MakeVort3EmulatorCaptureCurve (line, Vort3ComponentComm::kGraphPoints, sweep);
+}
 
 PARAM_VALUE Value (int effectId, int paramId, int value, const juce::String& text)
 {
@@ -329,6 +343,39 @@ TEST (IrCaptureDialog, CaptureOnTheEmulatorDisablesWhileBusyThenFetchesTheIr)
         EXPECT_TRUE (GetControlComponent (c.get())->isEnabled());
     // The sweep gave the lines new sources, so the curves are fetched again.
     EXPECT_TRUE (rig.TurnUntil ([&] { return rig.panels.Received (35).size() >= 2; }, 200));
+}
+
+// Issue 138: a line took the sweep's new source as soon as the unit named it, before its
+// curve came. When the curve's answer was lost (a busy unit, a time-out), the line counted
+// as drawn from the new source and was never asked again: the graphs kept the earlier
+// sweep's curves for as long as the dialog stayed open.
+TEST (IrCaptureDialog, ACurveWhoseAnswerIsLostIsAskedForAgain)
+{
+    IrCaptureDialogRig rig;
+    rig.Show();
+    auto& d = *rig.dialog;
+    const auto& w = d.GetWidgets();
+    ASSERT_TRUE (rig.TurnUntil ([&] { return Draws (w.freq.get(), 0, 0) && Draws (w.time.get(), 1, 0); }));
+    ASSERT_TRUE (rig.Settled());
+
+    // The unit answers neither line's first curve after the sweep began.
+    auto& emulator = rig.panels.rig.emulator;
+    auto lost = std::make_shared<std::set<int>>();
+    emulator.SetParamHandler (ACTION_GET_GRAPH_DATA, [plain = emulator.FindParamHandler (ACTION_GET_GRAPH_DATA),
+                                                      lost] (const juce::MidiMessage& request, VORT3_EMULATOR_STATE& s) {
+        PARAM_MESSAGE m {};
+        if (s.irCapture.sweeps > 0 && DecodeEmulatorParamRequest (s.model, request, m) && lost->insert (m.paramId).second)
+            return juce::Array<juce::MidiMessage>();
+        return plain (request, s);
+    });
+    rig.Name ("My Cab");
+    rig.Press (*w.test);
+    ASSERT_TRUE (rig.TurnUntil ([&] { return d.GetSession().IsBusy(); }));
+    ASSERT_TRUE (rig.TurnUntil ([&] { return ! d.GetSession().IsBusy(); }));
+    ASSERT_TRUE (rig.Settled());
+    EXPECT_TRUE (rig.TurnUntil ([&] { return Draws (w.freq.get(), 0, 1) && Draws (w.time.get(), 1, 1); }, 600))
+        << "lost answers: " << lost->size();
+    EXPECT_EQ (lost->size(), 2u) << "both lines' first answers were lost";
 }
 
 TEST (IrCaptureDialog, TestWithoutANameSendsNothingAndShowsTheNameHelp)
