@@ -36,14 +36,7 @@ const OWN_TEXT kOwnText[] = {
     { "capture/kit/Placeholders.cpp", "CharPointer_UTF8 (text != nullptr", "callers pass literals of the capture tool" },
     { "capture/tabs/SetupNotesContent.cpp", "CharPointer_UTF8 (kTipBase)", "a literal of this file" },
     { "capture/view/TrainingLog.cpp", "CharPointer_UTF8 (text + start)", "lines cut at line breaks out of a string already checked" },
-    // Each file's shorthand for its own literals.
-    { "capture/upload/Uploader.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
-    { "capture/upload/UploadHelpers.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
-    { "capture/upload/SaveUploadPage.cpp", "fromUTF8 (text)", "shorthand for this file's literals" },
-    { "capture/upload/SaveUploadRows.cpp", "fromUTF8 (text)", "shorthand for this file's literals" },
-    { "capture/view/DownloadBody.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
-    { "capture/flows/CaptureTrainingFlow.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
-    { "capture/flows/CaptureSettingsFlow.cpp", "CharPointer_UTF8 (text)", "shorthand for this file's literals" },
+    { "capture/kit/OwnText.cpp", "CharPointer_UTF8 (literal)", "the capture tool's shorthand for its own literals" },
 };
 
 bool IsWordChar (juce::juce_wchar c) { return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_'; }

@@ -3,6 +3,7 @@
 #include "capture/NamCaptureEngine.h"
 #include "capture/tabs/CapturePage.h"
 #include "capture/view/NamCaptureView.h"
+#include "support/FakeCaptureTabDevice.h"
 
 #include <functional>
 #include <memory>
@@ -103,10 +104,21 @@ private:
 };
 
 /** The view's host for tests: every call logged in order; a restore notes whether the
-    engine and the Capture tab were still busy at that moment. */
+    engine and the Capture tab were still busy at that moment. Its Capture tab device gives
+    the engine and no level ranges. */
 struct RecordingCaptureHost final : NamCaptureView::Listener
 {
-    explicit RecordingCaptureHost (NamCaptureEngine* engineToGive = nullptr) : engine (engineToGive) {}
+    explicit RecordingCaptureHost (NamCaptureEngine* engineToGive = nullptr) : engine (engineToGive), device (engineToGive)
+    {
+        device.hasRanges = false;
+    }
+
+    /** Hosts the view and hands it the device. */
+    void Attach (NamCaptureView& view)
+    {
+        view.m_listener = this;
+        view.SetCaptureDevice (&device);
+    }
 
     void namCaptureApplySettings (NamCaptureView&, ApplyCompletion completion) override
     {
@@ -120,8 +132,8 @@ struct RecordingCaptureHost final : NamCaptureView::Listener
         calls.add (juce::String ("restore") + (running ? " under a running engine" : "") + (busy ? " while busy" : ""));
     }
     void namCaptureClosed (NamCaptureView&) override { calls.add ("closed"); }
-    NamCaptureEngine* namCaptureGetEngine (NamCaptureView&) override { return engine; }
 
     NamCaptureEngine* engine;
+    FakeCaptureTabDevice device;
     juce::StringArray calls;
 };

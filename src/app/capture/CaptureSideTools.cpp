@@ -121,6 +121,7 @@ void CaptureSideTools::DeleteCaptureWindow()
     if (m_captureListener != nullptr)
         m_captureListener->SetWindow (nullptr);
     m_captureWindow->GetView().m_listener = nullptr;
+    m_captureWindow->GetView().SetCaptureDevice (nullptr);
     m_captureWindow.reset();
 }
 

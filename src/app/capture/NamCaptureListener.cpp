@@ -26,7 +26,8 @@ auto SaveToFileOf (NamCaptureView& view)
 
 MainContentComponent::NamCaptureListener::NamCaptureListener (CaptureSideTools& owner)
     : m_owner (owner),
-      m_settings (owner.GetHost().deviceManager, owner.GetHost().effects, CommOf (owner.GetHost()))
+      m_settings (owner.GetHost().deviceManager, owner.GetHost().effects, CommOf (owner.GetHost())),
+      m_tabDevice (std::make_unique<NamCaptureTabDevice> (owner, m_settings))
 {
     // The warning needs the content; the error text itself means nothing to the user.
     juce::Component::SafePointer<juce::Component> content (owner.GetHost().content);
@@ -39,7 +40,7 @@ MainContentComponent::NamCaptureListener::NamCaptureListener (CaptureSideTools& 
 
 MainContentComponent::NamCaptureListener::~NamCaptureListener()
 {
-    m_engine.reset();
+    m_tabDevice.reset();
     if (m_installer != nullptr)
         m_installer->Cancel();
     m_installer.reset();
@@ -67,6 +68,7 @@ void MainContentComponent::NamCaptureListener::SetWindow (NamCaptureWindowSlot* 
             target->SetKnobText (gain ? NamCaptureView::kGainKnob : NamCaptureView::kSensitivityKnob, text);
     };
     view.m_listener = this;
+    view.SetCaptureDevice (m_tabDevice.get());
 }
 
 void MainContentComponent::NamCaptureListener::namCaptureApplySettings (NamCaptureView&, ApplyCompletion completion)
@@ -88,24 +90,6 @@ void MainContentComponent::NamCaptureListener::namCaptureClosed (NamCaptureView&
     m_owner.OnCaptureClosed();
 }
 
-NamCaptureEngine* MainContentComponent::NamCaptureListener::namCaptureGetEngine (NamCaptureView&)
-{
-    const auto& make = m_owner.GetFactories().engine;
-    if (m_engine == nullptr && make)
-    {
-        const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
-        auto onRecordingChanged = m_owner.GetHost().onRecordingChanged;
-        m_engine = make ("Vortane III", folder.getChildFile ("T3K-test-level.wav"),
-                         folder.getChildFile ("T3K-sweep-v3.wav"),
-                         [onRecordingChanged] (bool recording)
-                         {
-                             if (onRecordingChanged)
-                                 onRecordingChanged (recording);
-                         });
-    }
-    return m_engine.get();
-}
-
 int MainContentComponent::NamCaptureListener::namCaptureGetScene (NamCaptureView&)
 {
     auto* dm = m_owner.GetHost().deviceManager;
@@ -119,32 +103,6 @@ void MainContentComponent::NamCaptureListener::namCaptureSelectScene (NamCapture
 {
     if (auto* dm = m_owner.GetHost().deviceManager)
         dm->Scenes().ChangeScene (scene);
-}
-
-void MainContentComponent::NamCaptureListener::namCaptureSetInputSensitivity (NamCaptureView&, float value)
-{
-    m_settings.SetInputSensitivity (value);
-}
-
-void MainContentComponent::NamCaptureListener::namCaptureSetRecordingGain (NamCaptureView&, float decibels)
-{
-    m_settings.SetRecordingGain (decibels);
-}
-
-bool MainContentComponent::NamCaptureListener::namCaptureGetLevelRange (NamCaptureView&, bool gain, float& minimum,
-                                                                        float& maximum)
-{
-    return m_settings.GetLevelRange (gain, minimum, maximum);
-}
-
-void MainContentComponent::NamCaptureListener::namCaptureMonitorLevel (NamCaptureView&, bool on)
-{
-    m_settings.MonitorLevel (on);
-}
-
-float MainContentComponent::NamCaptureListener::namCaptureGetMonitoredLevel (NamCaptureView&)
-{
-    return m_settings.GetLevel();
 }
 
 bool MainContentComponent::NamCaptureListener::namCaptureSettingsApplied (NamCaptureView&)

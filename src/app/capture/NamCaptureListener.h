@@ -2,6 +2,7 @@
 
 #include "app/MainContentComponent.h"
 #include "app/capture/NamCaptureSettings.h"
+#include "app/capture/NamCaptureTabDevice.h"
 #include "app/panels/NamModelInstallerSlot.h"
 #include "capture/view/NamCaptureView.h"
 
@@ -11,7 +12,8 @@ class CaptureSideTools;
 class NamCaptureWindowSlot;
 
 /** The capture tool's host: the device's settings saved and restored around a capture,
-    scenes, the input levels, the audio engine and the installs of finished captures.
+    scenes and the installs of finished captures; hands the view the Capture tab's device
+    role (the input levels and the audio engine).
     Made with the first capture window and kept for the main content's life, so the
     saved settings outlive a closed window. Message thread. */
 class MainContentComponent::NamCaptureListener final : public NamCaptureView::Listener
@@ -30,18 +32,13 @@ public:
 
     NamCaptureSettings& GetSettings() { return m_settings; }
     NamModelInstallerSlot* GetInstaller() const { return m_installer.get(); }
+    ncu::CaptureTabDevice& GetTabDevice() { return *m_tabDevice; }
 
     void namCaptureApplySettings (NamCaptureView& view, ApplyCompletion completion) override;
     void namCaptureRestoreSettings (NamCaptureView& view) override;
     void namCaptureClosed (NamCaptureView& view) override;
-    NamCaptureEngine* namCaptureGetEngine (NamCaptureView& view) override;
     int namCaptureGetScene (NamCaptureView& view) override;
     void namCaptureSelectScene (NamCaptureView& view, int scene) override;
-    void namCaptureSetInputSensitivity (NamCaptureView& view, float value) override;
-    void namCaptureSetRecordingGain (NamCaptureView& view, float decibels) override;
-    bool namCaptureGetLevelRange (NamCaptureView& view, bool gain, float& minimum, float& maximum) override;
-    void namCaptureMonitorLevel (NamCaptureView& view, bool on) override;
-    float namCaptureGetMonitoredLevel (NamCaptureView& view) override;
     bool namCaptureSettingsApplied (NamCaptureView& view) override;
     bool namCaptureInstallModel (NamCaptureView& view, const juce::String& name,
                                  const juce::MemoryBlock& model) override;
@@ -58,7 +55,7 @@ private:
     // Destroyed engine first, then installer, then settings.
     NamCaptureSettings m_settings;
     std::unique_ptr<NamModelInstallerSlot> m_installer;
-    std::unique_ptr<NamCaptureEngine> m_engine;
+    std::unique_ptr<NamCaptureTabDevice> m_tabDevice; // holds the engine
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NamCaptureListener)
 };

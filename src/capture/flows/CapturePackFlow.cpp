@@ -53,16 +53,7 @@ void CapturePackFlow::KeepDraft()
 {
     if (m_draft.valid || m_session.existingToneId != 0)
         return;
-    m_draft.title = m_session.title;
-    m_draft.titleSet = m_session.titleSet;
-    m_draft.makes = m_session.makes;
-    m_draft.makesEdited = m_session.makesEdited;
-    m_draft.tags = m_session.tags;
-    m_draft.description = m_session.description;
-    m_draft.links = m_session.links;
-    m_draft.tonesToLink = m_session.tonesToLink;
-    m_draft.photoFile = m_session.photoFile;
-    m_draft.isPublic = m_session.isPublic;
+    m_draft.NewPackFields() = m_session.NewPackFields();
     m_draft.valid = true;
 }
 
@@ -119,17 +110,7 @@ void CapturePackFlow::LeaveExistingPack()
     s.createdTonePageUrl.clear();
 
     // Without a draft the details go back to a new pack's defaults.
-    const auto draft = m_draft.valid ? m_draft : NEW_PACK_DRAFT {};
-    s.title = draft.title;
-    s.titleSet = draft.titleSet;
-    s.makes = draft.makes;
-    s.makesEdited = draft.makesEdited;
-    s.tags = draft.tags;
-    s.description = draft.description;
-    s.links = draft.links;
-    s.tonesToLink = draft.tonesToLink;
-    s.photoFile = draft.photoFile;
-    s.isPublic = draft.isPublic;
+    s.NewPackFields() = m_draft.valid ? m_draft.NewPackFields() : NEW_PACK_FIELDS {};
     m_draft = {};
 
     s.settingsApplied = false;

@@ -1,5 +1,6 @@
 #include "capture/flows/CaptureSettingsFlow.h"
 
+#include "capture/kit/OwnText.h"
 #include "capture/kit/Placeholders.h"
 
 namespace ncu
@@ -22,8 +23,6 @@ const REQUIRED_SETTING kRequiredSettings[] = {
     { "Input 2: Analog, Left only, A/D sens: 50.0%", "to receive the signal from the connected gear" },
     { "{usb78}: INPUT 2", "to record the connected gear" },
 };
-
-juce::String Utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
 } // namespace
 
 juce::String CaptureSettingsFlow::RequiredSettingsIntro()
@@ -37,7 +36,7 @@ juce::String CaptureSettingsFlow::RequiredSettingsList()
 {
     juce::StringArray rows;
     for (const auto& row : kRequiredSettings)
-        rows.add (ExpandPlaceholders (Utf8 (row.setting)) + " {~(" + Utf8 (row.purpose) + ")}");
+        rows.add (ExpandPlaceholders (Utf8Literal (row.setting)) + " {~(" + Utf8Literal (row.purpose) + ")}");
     return rows.joinIntoString ("\n\n");
 }
 
@@ -107,7 +106,7 @@ void CaptureSettingsFlow::OnSceneChecked (bool loadScene1, bool skipLaterChecks)
 
 juce::String CaptureSettingsFlow::ExitQuestion (bool trainingRows) const
 {
-    auto text = Utf8 ("Exit the NAM Capture utility?");
+    auto text = Utf8Literal ("Exit the NAM Capture utility?");
     if (m_session.deviceSettingsChanged)
         text << ExpandPlaceholders ("\n\nYour {device} System Settings and edit buffer contents will be restored "
                                     "to what they were before NAM Capture setup.");

@@ -1,5 +1,6 @@
 #include "capture/flows/CaptureTrainingFlow.h"
 
+#include "capture/kit/OwnText.h"
 #include "capture/kit/Placeholders.h"
 #include "capture/upload/UploadHelpers.h"
 #include "capture/upload/Uploader.h"
@@ -8,8 +9,6 @@ namespace ncu
 {
 namespace
 {
-juce::String Utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
-
 const char* const kOpenQuote = "\xe2\x80\x9c";
 const char* const kCloseQuote = "\xe2\x80\x9d";
 const char* const kLockedIn = " Once training starts, these recordings can\xe2\x80\x99t be replaced. Their names can still be "
@@ -33,7 +32,7 @@ juce::String JoinPhrases (const juce::StringArray& phrases)
     return head.joinIntoString (", ") + " and " + phrases[phrases.size() - 1];
 }
 
-juce::String Quoted (const juce::String& title) { return Utf8 (kOpenQuote) + title + Utf8 (kCloseQuote); }
+juce::String Quoted (const juce::String& title) { return Utf8Literal (kOpenQuote) + title + Utf8Literal (kCloseQuote); }
 
 int CountStatus (const SESSION& session, int status)
 {
@@ -64,7 +63,7 @@ juce::String CaptureTrainingFlow::RemovalNotice() const
     const int m = CountStatus (m_session, kNotCaptured);
     if (m == 0)
         return {};
-    return " " + Counted (m, Utf8 (" capture that hasn\xe2\x80\x99t"), Utf8 (" captures that haven\xe2\x80\x99t"))
+    return " " + Counted (m, Utf8Literal (" capture that hasn\xe2\x80\x99t"), Utf8Literal (" captures that haven\xe2\x80\x99t"))
          + " been recorded will be removed.";
 }
 
@@ -114,16 +113,16 @@ void CaptureTrainingFlow::UploadTrain()
                  << (n == 1 ? "it" : "them") << " at " << epochs << " epochs.";
             if (c > 0)
                 text << " It also " << changes << ".";
-            text << publicNotice << Utf8 (kLockedIn);
+            text << publicNotice << Utf8Literal (kLockedIn);
         }
         else
         {
             text << "This creates the Tone Pack " << Quoted (title) << " on TONE3000 as "
                  << (s.isPublic ? "Public" : "Private") << " and starts training " << count << " at " << epochs
-                 << " epochs." << Utf8 (kLockedIn)
-                 << Utf8 (" The Tone Pack\xe2\x80\x99s details can still be edited on TONE3000 later.");
+                 << " epochs." << Utf8Literal (kLockedIn)
+                 << Utf8Literal (" The Tone Pack\xe2\x80\x99s details can still be edited on TONE3000 later.");
             if (s.isPublic)
-                text << Utf8 (" Your followers are notified when it\xe2\x80\x99s published.");
+                text << Utf8Literal (" Your followers are notified when it\xe2\x80\x99s published.");
         }
         text << RemovalNotice();
         if (c > 0)
@@ -244,7 +243,7 @@ void CaptureTrainingFlow::RetryTraining (int row)
     }
     // Polls and the adoption of trained rows go on under the confirmation and move the rows:
     // the training, not the index, says which capture to send.
-    m_dialogs.ShowConfirm ("TRAIN ANYWAY", Utf8 (kTrainAnywayText), "Train Anyway",
+    m_dialogs.ShowConfirm ("TRAIN ANYWAY", Utf8Literal (kTrainAnywayText), "Train Anyway",
                            m_alive.wrap ([this, retry, trainingId] {
                                const int now = RowOfTraining (trainingId);
                                if (now < 0)
@@ -287,7 +286,7 @@ void CaptureTrainingFlow::OnTrainingFinished()
         auto text = (failed == 1 ? juce::String ("This capture failed:") : juce::String ("These captures failed:"))
                   + failures + "\n\nRecord " + (failed == 1 ? "it" : "them") + " again on the Capture tab, then Upload & Train.";
         if (retriable > 0)
-            text << Utf8 (" Train Anyway and Retry are in a capture\xe2\x80\x99s training log on the Save / Upload tab.");
+            text << Utf8Literal (" Train Anyway and Retry are in a capture\xe2\x80\x99s training log on the Save / Upload tab.");
         m_dialogs.ShowMessage ("TRAINING FINISHED", text, 520);
         return;
     }

@@ -39,11 +39,37 @@ struct PACK_DETAILS
     bool isPublic = false;
 };
 
+/** What the user gives a Tone Pack on the Tone Pack tab: the session's own, and what is kept
+    aside of a new pack while an existing one is loaded (NEW_PACK_DRAFT). A plain value. */
+struct NEW_PACK_FIELDS
+{
+    struct TONE_LINK
+    {
+        int toneId = 0;
+        juce::String title;
+    };
+
+    juce::String title;
+    bool titleSet = false;
+    juce::StringArray makes;
+    bool makesEdited = false;
+    juce::StringArray tags;
+    juce::String description;
+    juce::StringArray links;
+    std::vector<TONE_LINK> tonesToLink;
+    juce::File photoFile;
+    bool isPublic = false;
+
+    /** These fields alone, to copy them between a session and a draft. */
+    NEW_PACK_FIELDS& NewPackFields() { return *this; }
+    const NEW_PACK_FIELDS& NewPackFields() const { return *this; }
+};
+
 /** Everything one capture session knows: the Tone Pack being made or edited, the gear, the
     capture rows with their recordings, uploads and trainings, and the pack's captures already
     on TONE3000. The capture view owns one; the tabs and the uploader read and write its
     fields and ask its rules what may happen next. Copies member-wise. Message thread. */
-struct SESSION
+struct SESSION : NEW_PACK_FIELDS
 {
     static constexpr int kKnobCount = 8;
     static constexpr int kMaxNameLength = 64;
@@ -109,12 +135,6 @@ struct SESSION
         const juce::String& ShownName() const { return newName.isNotEmpty() ? newName : name; }
     };
 
-    struct TONE_LINK
-    {
-        int toneId = 0;
-        juce::String title;
-    };
-
     int activity = 0;    // 0 new Tone Pack, 1 edit an existing one
     int captureKind = 0; // 0 amp, 1 pedal, 2 outboard, 3 experimental
     bool withPedal = false;
@@ -141,15 +161,6 @@ struct SESSION
     bool sceneCheckDismissed = false;
     float gain = 0.0f;
     bool gainSupported = false;
-    juce::String title;
-    bool titleSet = false;
-    juce::StringArray makes;
-    bool makesEdited = false;
-    juce::StringArray tags;
-    juce::String description;
-    juce::StringArray links;
-    std::vector<TONE_LINK> tonesToLink;
-    juce::File photoFile;
     bool hasRemotePhoto = false;
     bool photoRemoved = false;
     juce::File uploadedPhotoFile;
@@ -157,7 +168,6 @@ struct SESSION
     juce::String remotePhotoUrl;
     bool tonePackVisited = false;
     int maxEpochs = 400;
-    bool isPublic = false;
     int createdToneId = 0;
     bool trainingsStarted = false;
     bool trainedMovedToPack = false;

@@ -6,8 +6,8 @@ namespace ncu
 {
 /** What the Capture tab asks of the device and its audio: the engine that tests, records
     and plays back, the two recording levels (their ranges and the values set) and the
-    device's own input level while a test or a capture runs. The capture view holds the
-    real one (CaptureTabDeviceOfView, over its host); tests give a fake. Message thread. */
+    device's own input level while a test or a capture runs. The application hands the
+    capture view the real one (NamCaptureTabDevice); tests give a fake. Message thread. */
 class CaptureTabDevice
 {
 public:

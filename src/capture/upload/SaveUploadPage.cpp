@@ -2,6 +2,7 @@
 
 #include "capture/kit/KitDrawing.h"
 #include "capture/kit/KitFields.h"
+#include "capture/kit/OwnText.h"
 #include "capture/kit/Placeholders.h"
 #include "capture/upload/SaveUploadRows.h"
 #include "skin/SkinImageDecoder.h"
@@ -11,11 +12,6 @@ namespace ncu
 {
 namespace
 {
-juce::String U8 (const char* text)
-{
-    return juce::String::fromUTF8 (text);
-}
-
 constexpr juce::int64 kMaxPhotoFileBytes = 32 * 1024 * 1024;
 constexpr int kMaxPhotoSide = 8192;
 const juce::Colour kPanelFill { 0xff1f1f1f };
@@ -128,9 +124,9 @@ void SaveUploadPage::CreateUpload()
 
     m_trainingLock = std::make_unique<LockIcon>();
     m_trainingLock->onClick = [this]
-    { ShowWhy (U8 ("Training is locked because it has started on TONE3000 with this setting.")); };
+    { ShowWhy (Utf8Literal ("Training is locked because it has started on TONE3000 with this setting.")); };
     m_visibilityLock = std::make_unique<LockIcon>();
-    const auto visibilityWhy = [this] { ShowWhy (U8 ("Visibility can\xe2\x80\x99t be changed while uploading or training.")); };
+    const auto visibilityWhy = [this] { ShowWhy (Utf8Literal ("Visibility can\xe2\x80\x99t be changed while uploading or training.")); };
     m_visibilityLock->onClick = visibilityWhy;
     for (auto* lock : { m_trainingLock.get(), m_visibilityLock.get() })
     {
@@ -314,7 +310,7 @@ void SaveUploadPage::OnRenameExisting (int index, const juce::String& name)
     auto weak = juce::WeakReference<SaveUploadPage> (this);
     onShowDialog (
         "RENAME CAPTURE",
-        U8 ("Renaming this capture will permanently change its name on TONE3000 when you save. It won\xe2\x80\x99t "
+        Utf8Literal ("Renaming this capture will permanently change its name on TONE3000 when you save. It won\xe2\x80\x99t "
             "change the name in copies of this Tone Pack that users have already downloaded."),
         "Rename",
         [weak, index, modelId, name]
@@ -354,8 +350,8 @@ void SaveUploadPage::OnRemoveExisting (int index)
     const int modelId = entry.modelId;
     auto weak = juce::WeakReference<SaveUploadPage> (this);
     onShowDialog ("REMOVE CAPTURE",
-                  U8 ("Removing \xe2\x80\x9c") + EscapeMarkup (entry.ShownName())
-                      + U8 ("\xe2\x80\x9d from this pack will cause it to be permanently deleted when you save changes. "
+                  Utf8Literal ("Removing \xe2\x80\x9c") + EscapeMarkup (entry.ShownName())
+                      + Utf8Literal ("\xe2\x80\x9d from this pack will cause it to be permanently deleted when you save changes. "
                             "Are you sure?"),
                   "Remove",
                   [weak, index, modelId]
@@ -380,7 +376,7 @@ float SaveUploadPage::GetTitleFontSize() const
 juce::String SaveUploadPage::GetShownTitle() const
 {
     const auto title = m_session.PackTitle().trim();
-    return title.isEmpty() ? U8 ("\xe2\x80\x94") : title;
+    return title.isEmpty() ? Utf8Literal ("\xe2\x80\x94") : title;
 }
 
 juce::Image SaveUploadPage::CurrentPhoto()
@@ -509,7 +505,7 @@ void SaveUploadPage::PaintReview (juce::Graphics& g)
 
     const auto font = MakeFont (0, 16.0f);
     const int labelW = t3b::TextWidth (font, "Gear Type") + 16;
-    const auto orDash = [] (const juce::String& text) { return text.trim().isEmpty() ? U8 ("\xe2\x80\x94") : text.trim(); };
+    const auto orDash = [] (const juce::String& text) { return text.trim().isEmpty() ? Utf8Literal ("\xe2\x80\x94") : text.trim(); };
     const juce::String labels[] = { "Gear Type", "Make", "Model" };
     const juce::String values[] = { orDash (m_session.TypeLabel()), orDash (m_session.make), orDash (m_session.model) };
     for (int i = 0; i < 3; ++i)

@@ -2,6 +2,7 @@
 
 #include "capture/kit/KitDrawing.h"
 #include "capture/kit/KitFields.h"
+#include "capture/kit/OwnText.h"
 #include "capture/kit/Placeholders.h"
 #include "capture/upload/UploadHelpers.h"
 #include "t3b/KitDrawing.h"
@@ -16,11 +17,6 @@ constexpr int kHeaderHeight = 34;
 const juce::Colour kIconColour { 0xffe6e6e6 };
 const juce::Colour kLineColour { 0xff2a2a2a };
 const char* const kDuplicateTip = "This name is already used in this Tone Pack. Give each capture a different name.";
-
-juce::String U8 (const char* text)
-{
-    return juce::String::fromUTF8 (text);
-}
 
 void StrokeIcon (juce::Graphics& g, const char* pathData, juce::Rectangle<float> area)
 {
@@ -130,7 +126,7 @@ void PaintEsr (juce::Graphics& g, double esr, const SaveUploadPage::ColumnLayout
         t3b::DrawText (g, juce::String (esr, 4), MakeFont (0, 15.0f), EsrColour (esr), area,
                        juce::Justification::centredLeft);
     else
-        t3b::DrawText (g, U8 ("\xe2\x80\x94"), MakeFont (0, 15.0f), juce::Colour (0xff666666), area,
+        t3b::DrawText (g, Utf8Literal ("\xe2\x80\x94"), MakeFont (0, 15.0f), juce::Colour (0xff666666), area,
                        juce::Justification::centredLeft);
 }
 
@@ -182,7 +178,7 @@ juce::String EsrRating (double esr)
     if (esr < 0.1)
         return "This might sound okay";
     if (esr < 0.3)
-        return U8 ("Probably won\xe2\x80\x99t sound great");
+        return Utf8Literal ("Probably won\xe2\x80\x99t sound great");
     return "Something went wrong";
 }
 

@@ -1,5 +1,6 @@
 #include "capture/upload/UploadHelpers.h"
 
+#include "capture/kit/OwnText.h"
 #include "capture/kit/Placeholders.h"
 #include "core/UntrustedJson.h"
 #include "core/Utf8Text.h"
@@ -9,11 +10,6 @@
 
 namespace ncu
 {
-namespace
-{
-juce::String Utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
-} // namespace
-
 bool EncodeRecordingWav (const juce::AudioBuffer<float>& recording, juce::MemoryBlock& out)
 {
     out.reset();
@@ -51,12 +47,12 @@ juce::String DescribeFailure (const t3k::Error& error, const juce::String& conte
     }
     auto text = EscapeMarkup (t3k::describeError (error, context));
     if (error.status == 409 && kind == 2)
-        text << Utf8 ("\n\nA recording\xe2\x80\x99s upload to TONE3000 expired or was already used. Upload & Train again: "
+        text << Utf8Literal ("\n\nA recording\xe2\x80\x99s upload to TONE3000 expired or was already used. Upload & Train again: "
                       "the recordings are uploaded again.");
     else if (error.status == 413 && kind == 1)
-        text << Utf8 ("\n\nA recording or the Tone Pack\xe2\x80\x99s photo is larger than TONE3000 accepts (5 MB for a photo).");
+        text << Utf8Literal ("\n\nA recording or the Tone Pack\xe2\x80\x99s photo is larger than TONE3000 accepts (5 MB for a photo).");
     else if (error.status == 422 && kind == 2)
-        text << Utf8 ("\n\nThe Tone Pack already holds 300 captures, TONE3000\xe2\x80\x99s limit. Remove some on the Save / "
+        text << Utf8Literal ("\n\nThe Tone Pack already holds 300 captures, TONE3000\xe2\x80\x99s limit. Remove some on the Save / "
                       "Upload tab, or add these to another Tone Pack.");
     return text;
 }
@@ -76,7 +72,7 @@ juce::String TrainingErrorText (const juce::String& code)
     };
     for (const auto& row : texts)
         if (code == row[0])
-            return Utf8 (row[1]);
+            return Utf8Literal (row[1]);
     return "The training failed on TONE3000. Retry it from its training log.";
 }
 

@@ -1,5 +1,6 @@
 #include "capture/upload/Uploader.h"
 
+#include "capture/kit/OwnText.h"
 #include "capture/upload/UploadHelpers.h"
 #include "core/SafeFileWrite.h"
 #include "t3k/DisplayTexts.h"
@@ -9,8 +10,6 @@ namespace ncu
 {
 namespace
 {
-juce::String Utf8 (const char* text) { return juce::String (juce::CharPointer_UTF8 (text)); }
-
 const char* const kUnreadable = "A recording or the photo couldn\xe2\x80\x99t be read.";
 const char* const kNothingToUpload = "There are no recorded captures to upload.";
 const char* const kTicketMismatch = "TONE3000 didn't answer with an upload for each recording. Press Upload & Train again.";
@@ -34,7 +33,7 @@ bool IsStorageFailure (const t3k::Error& error)
 juce::String StartedCountText (size_t started, size_t requested, bool conflict)
 {
     return juce::String ((int) started) + " of " + juce::String ((int) requested) + " captures started training. "
-         + Utf8 (conflict ? "The others\xe2\x80\x99 uploads to TONE3000 expired or were already used: Upload & Train again to upload them again."
+         + Utf8Literal (conflict ? "The others\xe2\x80\x99 uploads to TONE3000 expired or were already used: Upload & Train again to upload them again."
                           : "TONE3000 didn\xe2\x80\x99t answer for the others: Upload & Train again to send them.");
 }
 } // namespace
@@ -117,7 +116,7 @@ void Uploader::Start (bool test)
         else if (capture.recording != nullptr)
         {
             if (! EncodeRecordingWav (*capture.recording, entry.body))
-                return Fail (Utf8 (kUnreadable));
+                return Fail (Utf8Literal (kUnreadable));
             requests.add ({ "audio", "capture" + juce::String (row + 1) + ".wav", (juce::int64) entry.body.getSize() });
         }
         else
@@ -136,7 +135,7 @@ void Uploader::Start (bool test)
             return Fail (kPhotoTooLarge);
         PENDING_UPLOAD entry;
         if (! photo.loadFileAsData (entry.body) || entry.body.isEmpty())
-            return Fail (Utf8 (kUnreadable));
+            return Fail (Utf8Literal (kUnreadable));
         if ((juce::int64) entry.body.getSize() > kMaxPhotoBytes)
             return Fail (kPhotoTooLarge);
         requests.add ({ "image", photo.getFileName(), (juce::int64) entry.body.getSize() });
@@ -581,7 +580,7 @@ void Uploader::ReadEsr (const t3k::Training& training)
 void Uploader::GetTraining (int row, std::function<void (const t3k::Training&, const juce::String&)> callback)
 {
     if (row < 0 || row >= (int) m_session.captures.size() || m_session.captures[(size_t) row].trainingId == 0 || m_client == nullptr)
-        return callback ({}, Utf8 ("This capture hasn\xe2\x80\x99t been sent for training."));
+        return callback ({}, Utf8Literal ("This capture hasn\xe2\x80\x99t been sent for training."));
     m_client->getTraining (m_session.captures[(size_t) row].trainingId, m_scope.wrap ([callback] (t3k::Result<t3k::Training> result) {
         if (result.ok())
             callback (*result.value, {});
@@ -593,7 +592,7 @@ void Uploader::GetTraining (int row, std::function<void (const t3k::Training&, c
 void Uploader::RetryTraining (int row, std::function<void (const juce::String&)> callback)
 {
     if (row < 0 || row >= (int) m_session.captures.size() || ! m_session.captures[(size_t) row].CanTrainAnyway() || m_client == nullptr)
-        return callback (Utf8 ("This capture can\xe2\x80\x99t be retried. Record it again on the Capture tab."));
+        return callback (Utf8Literal ("This capture can\xe2\x80\x99t be retried. Record it again on the Capture tab."));
     if (HoldWhilePaused ([this, row, callback] { RetryTraining (row, callback); }))
         return;
     const auto& capture = m_session.captures[(size_t) row];
@@ -630,7 +629,7 @@ void Uploader::Download (const t3k::Model& model, const juce::File& target, std:
             return callback (false, DescribeFailure (result.error, "Downloading the capture", 0));
         // A failed write leaves the old file as it was.
         if (ReplaceFileSafely (target, *result.value).failed())
-            return callback (false, Utf8 ("The file couldn\xe2\x80\x99t be written."));
+            return callback (false, Utf8Literal ("The file couldn\xe2\x80\x99t be written."));
         callback (true, {});
     }));
 }

@@ -1,14 +1,7 @@
 #include "capture/view/DownloadBody.h"
 
 #include "capture/kit/FormattedText.h"
-
-namespace
-{
-juce::String Utf8 (const char* text)
-{
-    return juce::String (juce::CharPointer_UTF8 (text));
-}
-} // namespace
+#include "capture/kit/OwnText.h"
 
 NamCaptureView::DownloadBody::DownloadBody()
 {
@@ -22,12 +15,13 @@ void NamCaptureView::DownloadBody::SetProgress (int done, int total, const juce:
 {
     if (total == 1)
     {
-        m_status = Utf8 ("Downloading \xe2\x80\x9c") + firstName + Utf8 ("\xe2\x80\x9d from TONE3000\xe2\x80\xa6");
+        m_status = ncu::Utf8Literal ("Downloading \xe2\x80\x9c") + firstName
+                   + ncu::Utf8Literal ("\xe2\x80\x9d from TONE3000\xe2\x80\xa6");
         m_progress = -1.0;
     }
     else
     {
-        m_status = "Downloading " + juce::String (total) + Utf8 (" captures from TONE3000\xe2\x80\xa6\n")
+        m_status = "Downloading " + juce::String (total) + ncu::Utf8Literal (" captures from TONE3000\xe2\x80\xa6\n")
                    + juce::String (done) + " of " + juce::String (total) + " downloaded";
         m_progress = total > 0 ? (double) done / (double) total : 0.0;
     }

@@ -132,7 +132,6 @@ void NamCaptureView::WirePages()
     setup.onAudioSettings = [this] (const juce::MouseEvent&) { ShowAudioSettings(); };
 
     auto& capture = *m_capture;
-    capture.SetDevice (&m_captureDevice);
     capture.onTabsChanged = [this] { RefreshTabs(); };
     capture.onSuggest = [this] (const juce::String& query, std::function<void (const juce::StringArray&)> done) {
         SuggestModels (query, std::move (done));
@@ -219,6 +218,18 @@ void NamCaptureView::SetKnobText (int knob, const juce::String& text)
         m_capture->SetKnobText (knob == kGainKnob, text);
 }
 
+void NamCaptureView::SetCaptureDevice (ncu::CaptureTabDevice* device)
+{
+    m_captureDevice = device;
+    if (m_capture != nullptr)
+        m_capture->SetDevice (device);
+}
+
+NamCaptureEngine* NamCaptureView::CaptureEngine() const
+{
+    return m_captureDevice != nullptr ? m_captureDevice->GetEngine() : nullptr;
+}
+
 void NamCaptureView::Shown()
 {
     setVisible (true);
@@ -232,7 +243,7 @@ void NamCaptureView::CloseNow()
     // The tab lets a test or playback run out on its own, so the engine is stopped too.
     StopActivity();
     m_settings->RestoreOnClose ([this] {
-        if (auto* engine = m_captureDevice.GetEngine(); engine != nullptr && engine->IsRunning())
+        if (auto* engine = CaptureEngine(); engine != nullptr && engine->IsRunning())
             engine->Stop();
     });
     CancelSignIn();

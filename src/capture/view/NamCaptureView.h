@@ -11,11 +11,11 @@
 #include "capture/flows/CaptureTrainingFlow.h"
 #include "capture/flows/NewPackDraft.h"
 #include "capture/kit/Session.h"
+#include "capture/roles/CaptureTabDevice.h"
 #include "capture/tabs/TonePackPage.h"
 #include "capture/view/CaptureDialogStack.h"
 #include "capture/view/CaptureModelHostOfView.h"
 #include "capture/view/CaptureSettingsDeviceOfView.h"
-#include "capture/view/CaptureTabDeviceOfView.h"
 #include "t3k/AsyncScope.h"
 #include "t3b/RemoteArt.h"
 #include "t3k/AuthFlow.h"
@@ -49,8 +49,8 @@ class YourCapturesPage;
     session's pages and a stack of dialog panels laid over itself. Owns the session, the
     pages, the uploader, the flows that decide what its clicks and answers do (capture/flows/)
     and the roles that give them its host; reaches the device only through its host
-    (`Listener`) and TONE3000 only through the process's `t3k::Client`, acting signed out
-    without one.
+    (`Listener`) and the Capture tab's device role it is handed, and TONE3000 only through
+    the process's `t3k::Client`, acting signed out without one.
     Made by its window; message thread only. */
 class NamCaptureView : public juce::Component, private juce::ChangeListener
 {
@@ -68,19 +68,9 @@ public:
         virtual void namCaptureRestoreSettings (NamCaptureView& view) = 0;
         /** Called from inside the view's own handling: the host defers what it deletes. */
         virtual void namCaptureClosed (NamCaptureView& view) = 0;
-        virtual NamCaptureEngine* namCaptureGetEngine (NamCaptureView&) { return nullptr; }
         /** From 0; -1 when not known. */
         virtual int namCaptureGetScene (NamCaptureView&) { return -1; }
         virtual void namCaptureSelectScene (NamCaptureView&, int /*scene*/) {}
-        virtual void namCaptureSetInputSensitivity (NamCaptureView&, float /*value*/) {}
-        virtual void namCaptureSetRecordingGain (NamCaptureView&, float /*decibels*/) {}
-        virtual bool namCaptureGetLevelRange (NamCaptureView&, bool /*gain*/, float& /*minimum*/, float& /*maximum*/)
-        {
-            return false;
-        }
-        virtual void namCaptureMonitorLevel (NamCaptureView&, bool /*on*/) {}
-        /** NaN when none was read. */
-        virtual float namCaptureGetMonitoredLevel (NamCaptureView&) { return std::nanf (""); }
         /** Whether the device offers the recording gain with the capture settings in place. */
         virtual bool namCaptureSettingsApplied (NamCaptureView&) { return false; }
         /** False asks the view to save the file itself. */
@@ -132,6 +122,10 @@ public:
     virtual void StopActivity();
     /** The override text of the sensitivity (0) or gain (1) knob. */
     virtual void SetKnobText (int knob, const juce::String& text);
+    /** The device and audio engine the Capture tab (and the view's audio settings and exit)
+        use; not owned, null without one. The host sets it with the listener and clears it
+        before the device goes. */
+    void SetCaptureDevice (ncu::CaptureTabDevice* device);
 
     /** The window showed the view: it takes the keyboard focus so Escape reaches it. */
     void Shown();
@@ -331,6 +325,8 @@ private:
     /** Opens, flashes or does nothing, as the steps' gates decided. */
     void Follow (const ncu::CaptureSteps::ACTION& action);
     bool IsCaptureBusy() const;
+    /** The engine of the device the view was handed; null without one. */
+    NamCaptureEngine* CaptureEngine() const;
     void OnUploaderChange();
 
     std::unique_ptr<ViewLookAndFeel> m_lookAndFeel;
@@ -344,8 +340,7 @@ private:
     std::unique_ptr<TextLinkButton> m_helpLink;
     int m_currentTab = SETUP;
     std::unique_ptr<ncu::SetupPage> m_setup;
-    // Before the Capture tab, which asks it for the engine until it goes.
-    CaptureTabDeviceOfView m_captureDevice { *this };
+    ncu::CaptureTabDevice* m_captureDevice = nullptr;
     std::unique_ptr<ncu::CapturePage> m_capture;
     std::unique_ptr<ncu::TonePackPage> m_tonePack;
     std::unique_ptr<ncu::Uploader> m_uploader;

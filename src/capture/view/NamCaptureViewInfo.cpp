@@ -153,7 +153,7 @@ void NamCaptureView::ShowRequiredSettings()
 
 void NamCaptureView::ShowAudioSettings()
 {
-    auto* engine = m_captureDevice.GetEngine();
+    auto* engine = CaptureEngine();
     if (WarnIfCaptureBusy ("AUDIO SETTINGS"))
         return;
     auto settings = engine != nullptr ? engine->CreateSettingsPanel (kAudioPanelWidth) : nullptr;

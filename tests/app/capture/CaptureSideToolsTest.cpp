@@ -276,7 +276,7 @@ TEST (CaptureSideTools, ClosingDeletesTheWindowOnALaterTurnAndReopeningKeepsList
     ToolsRig rig;
     rig.tools->OpenNamCapture (rig.content);
     auto* listener = rig.tools->GetCaptureListener();
-    auto* engine = listener->namCaptureGetEngine (rig.View());
+    auto* engine = listener->GetTabDevice().GetEngine();
     ASSERT_NE (engine, nullptr);
     EXPECT_NE (listener->GetSettings().onKnobText, nullptr);
 
@@ -291,7 +291,7 @@ TEST (CaptureSideTools, ClosingDeletesTheWindowOnALaterTurnAndReopeningKeepsList
     EXPECT_EQ (rig.fakes.captureMade, 2);
     EXPECT_EQ (rig.tools->GetCaptureListener(), listener);
     EXPECT_NE (listener->GetInstaller(), nullptr) << "a new installer for the new window";
-    EXPECT_EQ (listener->namCaptureGetEngine (rig.View()), engine);
+    EXPECT_EQ (listener->GetTabDevice().GetEngine(), engine);
     EXPECT_EQ (rig.fakes.enginesMade, 1);
 }
 
@@ -334,9 +334,9 @@ TEST (CaptureSideTools, TheEngineIsMadeOnceWithTheDeviceNameAndTheTwoFilesBeside
 {
     ToolsRig rig;
     rig.tools->OpenNamCapture (rig.content);
-    auto* engine = dynamic_cast<FakeEngine*> (rig.Listener().namCaptureGetEngine (rig.View()));
+    auto* engine = dynamic_cast<FakeEngine*> (rig.Listener().GetTabDevice().GetEngine());
     ASSERT_NE (engine, nullptr);
-    EXPECT_EQ (rig.Listener().namCaptureGetEngine (rig.View()), engine);
+    EXPECT_EQ (rig.Listener().GetTabDevice().GetEngine(), engine);
     EXPECT_EQ (rig.fakes.enginesMade, 1);
     EXPECT_EQ (engine->deviceName, "Vortane III");
     const auto folder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
@@ -440,7 +440,7 @@ TEST (CaptureSideTools, WithoutADeviceManagerTheSceneIsUnknownAndApplyingTwiceIs
     auto& listener = rig.Listener();
     EXPECT_EQ (listener.namCaptureGetScene (rig.View()), -1);
     listener.namCaptureSelectScene (rig.View(), 2); // nothing to ask
-    EXPECT_TRUE (std::isnan (listener.namCaptureGetMonitoredLevel (rig.View())));
+    EXPECT_TRUE (std::isnan (listener.GetTabDevice().GetMonitoredLevel()));
 
     // The first apply waits on the device; a second one meanwhile hears at once.
     listener.namCaptureApplySettings (rig.View(), [] (bool, const juce::String&) {});

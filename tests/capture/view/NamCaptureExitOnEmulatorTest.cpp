@@ -15,7 +15,7 @@ TEST (NamCaptureExitOnEmulator, ExitDuringALevelTestStopsTheEngineAndRestoresThe
     ASSERT_NE (rig.Window(), nullptr);
     auto& view = rig.View();
     auto* listener = rig.tools->GetCaptureListener();
-    auto* engine = listener->namCaptureGetEngine (view);
+    auto* engine = listener->GetTabDevice().GetEngine();
     ASSERT_NE (engine, nullptr);
 
     view.ShowAudioSettings();

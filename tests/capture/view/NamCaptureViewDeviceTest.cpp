@@ -1,7 +1,6 @@
 #include "capture/kit/FormattedText.h"
 #include "capture/tabs/CapturePage.h"
 #include "capture/tabs/SetupPage.h"
-#include "capture/view/CaptureTabDeviceOfView.h"
 #include "capture/view/SceneCheckBody.h"
 #include "capture/view/SettingLevelsBody.h"
 #include "support/CaptureInfoRig.h"
@@ -37,12 +36,6 @@ struct ScriptedHost final : NamCaptureView::Listener
     void namCaptureClosed (NamCaptureView&) override {}
     int namCaptureGetScene (NamCaptureView&) override { return scene; }
     void namCaptureSelectScene (NamCaptureView&, int s) override { log.add ("select " + juce::String (s)); }
-    bool namCaptureGetLevelRange (NamCaptureView&, bool gain, float& minimum, float& maximum) override
-    {
-        minimum = gain ? -20.0f : 0.0f;
-        maximum = gain ? 20.0f : 100.0f;
-        return true;
-    }
     bool namCaptureSettingsApplied (NamCaptureView&) override { return true; }
 
     int applies = 0;
@@ -51,13 +44,33 @@ struct ScriptedHost final : NamCaptureView::Listener
     juce::StringArray log;
 };
 
+/** The Capture tab's device with the scripted host's level ranges. */
+struct ScriptedLevels final : FakeCaptureTabDevice
+{
+    bool GetLevelRange (bool gain, float& minimum, float& maximum) override
+    {
+        minimum = gain ? -20.0f : 0.0f;
+        maximum = gain ? 20.0f : 100.0f;
+        return true;
+    }
+};
+
 /** A bare view over the scripted host. */
 struct HostedView
 {
-    HostedView() { view.m_listener = &host; }
-    ~HostedView() { view.m_listener = nullptr; }
+    HostedView()
+    {
+        view.m_listener = &host;
+        view.SetCaptureDevice (&device);
+    }
+    ~HostedView()
+    {
+        view.m_listener = nullptr;
+        view.SetCaptureDevice (nullptr);
+    }
 
     ScriptedHost host;
+    ScriptedLevels device;
     NamCaptureView view;
 };
 
@@ -500,57 +513,43 @@ TEST (NamCaptureViewDevice, SettingLevelsPaintsItsLabelsAndALiveDialWithOrWithou
     EXPECT_GT (dialInk, 20) << "the dial is the callback's drawing";
 }
 
-// The Capture tab's device role over the view: each call asks the host the view has at the
-// time, and without one it answers as a view without a host does.
-TEST (NamCaptureViewDevice, TheCaptureTabsRoleAsksTheHostOfTheMomentAndAnswersAsNoHostWithoutOne)
+// The Capture tab reaches the device through the role its host hands the view: without one
+// it answers as a view without a device does; with one the tab's engine, level ranges, knob
+// sets and level monitoring are the role's; a role taken back is asked no more.
+TEST (NamCaptureViewDevice, TheCaptureTabUsesTheDeviceRoleTheViewIsHandedUntilItIsTakenBack)
 {
-    struct RoleHost final : NamCaptureView::Listener
-    {
-        void namCaptureApplySettings (NamCaptureView&, ApplyCompletion) override {}
-        void namCaptureRestoreSettings (NamCaptureView&) override {}
-        void namCaptureClosed (NamCaptureView&) override {}
-        NamCaptureEngine* namCaptureGetEngine (NamCaptureView&) override { return &engine; }
-        void namCaptureSetInputSensitivity (NamCaptureView&, float v) override { log.add ("sensitivity " + juce::String (v)); }
-        void namCaptureSetRecordingGain (NamCaptureView&, float v) override { log.add ("gain " + juce::String (v)); }
-        bool namCaptureGetLevelRange (NamCaptureView&, bool gain, float& minimum, float& maximum) override
-        {
-            minimum = gain ? -6.0f : 10.0f;
-            maximum = gain ? 6.0f : 90.0f;
-            return true;
-        }
-        void namCaptureMonitorLevel (NamCaptureView&, bool on) override { log.add (on ? "monitor on" : "monitor off"); }
-        float namCaptureGetMonitoredLevel (NamCaptureView&) override { return -18.0f; }
-
-        ScriptedCaptureEngine engine;
-        juce::StringArray log;
-    };
-
+    ScriptedCaptureEngine engine;
+    FakeCaptureTabDevice device (&engine);
     NamCaptureView view;
-    CaptureTabDeviceOfView role (view);
-    float lo = 1.0f, hi = 2.0f;
-    EXPECT_EQ (role.GetEngine(), nullptr);
-    EXPECT_FALSE (role.GetLevelRange (true, lo, hi));
-    EXPECT_TRUE (std::isnan (role.GetMonitoredLevel()));
-    role.SetInputSensitivity (40.0f);
-    role.MonitorLevel (true);
+    auto& s = view.GetSession();
+    s.settingsApplied = s.deviceSettingsChanged = true;
+    s.make = "Fender";
+    s.model = "Twin";
+    s.sceneCheckDismissed = true;
+    auto& page = view.GetCapturePage();
+    view.RefreshPages();
+    EXPECT_FALSE (page.GetKnob (true).IsActive()) << "no device, no gain range";
+    page.OnTestClicked();
+    EXPECT_EQ (engine.mode, ScriptedCaptureEngine::IDLE);
 
-    RoleHost host;
-    view.m_listener = &host;
-    EXPECT_EQ (role.GetEngine(), &host.engine);
-    ASSERT_TRUE (role.GetLevelRange (true, lo, hi));
-    EXPECT_EQ (std::pair (lo, hi), std::pair (-6.0f, 6.0f));
-    ASSERT_TRUE (role.GetLevelRange (false, lo, hi));
-    EXPECT_EQ (std::pair (lo, hi), std::pair (10.0f, 90.0f));
-    EXPECT_EQ (role.GetMonitoredLevel(), -18.0f);
-    role.SetInputSensitivity (40.0f);
-    role.SetRecordingGain (-3.0f);
-    role.MonitorLevel (true);
-    role.MonitorLevel (false);
-    EXPECT_EQ (host.log, juce::StringArray ({ "sensitivity 40", "gain -3", "monitor on", "monitor off" }));
+    view.SetCaptureDevice (&device);
+    view.RefreshPages();
+    EXPECT_EQ (page.GetKnob (true).GetMaximum(), 12.0f);
+    EXPECT_EQ (page.GetKnob (false).GetMaximum(), 100.0f);
+    ASSERT_TRUE (page.GetKnob (true).onChange != nullptr);
+    page.GetKnob (true).onChange (-3.0f);
+    page.GetKnob (false).onChange (40.0f);
+    page.OnTestClicked();
+    ASSERT_EQ (engine.mode, ScriptedCaptureEngine::TEST);
+    engine.End (true);
+    EXPECT_EQ (device.gains, std::vector<float> { -3.0f });
+    EXPECT_EQ (device.sensitivities, std::vector<float> { 40.0f });
+    EXPECT_EQ (device.monitoring, (std::vector<bool> { true, false }));
 
-    // The view's own Capture tab holds a role like it: its knob ranges are the host's.
-    view.GetCapturePage().Refresh();
-    EXPECT_EQ (view.GetCapturePage().GetKnob (true).GetMaximum(), 6.0f);
-    view.m_listener = nullptr;
-    EXPECT_EQ (role.GetEngine(), nullptr) << "the host that went is asked no more";
+    view.SetCaptureDevice (nullptr);
+    page.GetKnob (true).onChange (-6.0f);
+    page.OnTestClicked();
+    EXPECT_EQ (engine.mode, ScriptedCaptureEngine::IDLE);
+    EXPECT_EQ (device.gains.size(), 1u) << "the device taken back is asked no more";
+    EXPECT_EQ (device.monitoring.size(), 2u);
 }

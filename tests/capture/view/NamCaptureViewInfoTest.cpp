@@ -46,7 +46,7 @@ struct EngineView
 {
     EngineView()
     {
-        view.m_listener = &host;
+        host.Attach (view);
         auto& s = view.GetSession();
         s.settingsApplied = s.deviceSettingsChanged = true;
         s.make = "Fender";
@@ -136,7 +136,7 @@ TEST (NamCaptureViewInfo, ExitTextNamesWhatClosingLosesInOrder)
         SCOPED_TRACE (name);
         RecordingCaptureHost host;
         NamCaptureView view;
-        view.m_listener = &host;
+        host.Attach (view);
         make (view.GetSession());
         const auto before = view.GetSession().captures.size();
         view.RequestClose();
@@ -160,7 +160,7 @@ TEST (NamCaptureViewInfo, TwoCloseRequestsStackTwoQuestionsThatAnswerEachOnTheir
 {
     RecordingCaptureHost host;
     NamCaptureView view;
-    view.m_listener = &host;
+    host.Attach (view);
     view.setVisible (true);
     int closes = 0;
     view.m_onClose = [&] { ++closes; };
@@ -264,7 +264,7 @@ TEST (NamCaptureViewInfo, AudioSettingsShowTheEnginesPanelOrSayThereAreNone)
     ScriptedCaptureEngine engine;
     RecordingCaptureHost host (&engine);
     NamCaptureView view;
-    view.m_listener = &host;
+    host.Attach (view);
     view.ShowAudioSettings();
     ASSERT_EQ (view.GetDialogCount(), 1);
     EXPECT_EQ (BodyText (*view.GetTopDialog()), "There are no audio settings for this device.");

@@ -219,7 +219,7 @@ TEST (NamCaptureViewSession, ABusyCaptureTabRefusesWithANoticeAndATrainingInSile
     ScriptedCaptureEngine engine;
     RecordingCaptureHost host (&engine);
     NamCaptureView view;
-    view.m_listener = &host;
+    host.Attach (view);
     auto& s = view.GetSession();
     s.settingsApplied = true;
     s.make = "Neve";
@@ -383,7 +383,7 @@ TEST (NamCaptureViewSession, UndoingTheSettingsRestoresTheDeviceOnlyWhenChanged)
 {
     RecordingCaptureHost host;
     NamCaptureView view;
-    view.m_listener = &host;
+    host.Attach (view);
     auto& s = view.GetSession();
     s.settingsApplied = true;
     view.UndoSettings();
