@@ -2,11 +2,6 @@
 
 #include "capture/view/PackPickerBody.h"
 
-namespace
-{
-constexpr int kPickerWidth = 860;
-} // namespace
-
 void NamCaptureView::ChooseTonePack()
 {
     if (WarnIfCaptureBusy ("CHOOSE TONE PACK"))
@@ -21,28 +16,13 @@ void NamCaptureView::ChooseTonePack()
         return;
     }
 
-    auto picker = std::make_unique<PackPickerBody>();
-    auto* body = picker.get();
-    body->loader = [this] (const juce::String& search, PackPickerBody::Answer answer) {
+    PackPickerBody* body = nullptr;
+    auto loader = [this] (const juce::String& search, PackPickerBody::Answer answer) {
         m_suggestions.ListPacks (search, [answer] (const juce::Array<t3k::Tone>& tones, const juce::String& error) {
             answer (PackPickerBody::PacksOf (tones), error);
         });
     };
-
-    juce::Array<ncu::DialogPanel::BUTTON> buttons;
-    buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
-    auto panel = std::make_unique<ncu::DialogPanel> ("CHOOSE TONE PACK", std::move (picker), PackPickerBody::kHeight,
-                                                      buttons, kPickerWidth, true);
-    auto* shown = panel.get();
-    body->onChoose = [this, shown] (const PackPickerBody::PACK& pack) {
-        // A second click lands on a panel already on its way out.
-        if (! shown->isVisible())
-            return;
-        const int toneId = pack.id;
-        shown->PressDefault();
-        UsePack (toneId);
-    };
-    ShowDialog (std::move (panel));
+    ShowDialog (PackPickerBody::CreatePanel (std::move (loader), [this] (int toneId) { UsePack (toneId); }, body));
     if (body->isShowing())
         body->GetSearch().grabKeyboardFocus();
     body->Load();

@@ -90,6 +90,30 @@ NamCaptureView::PackPickerBody::~PackPickerBody()
     m_list.reset();
 }
 
+std::unique_ptr<ncu::DialogPanel> NamCaptureView::PackPickerBody::CreatePanel (Loader loader,
+                                                                             std::function<void (int toneId)> onChosen,
+                                                                             PackPickerBody*& body)
+{
+    auto picker = std::make_unique<PackPickerBody>();
+    body = picker.get();
+    body->loader = std::move (loader);
+    juce::Array<ncu::DialogPanel::BUTTON> buttons;
+    buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
+    auto panel = std::make_unique<ncu::DialogPanel> ("CHOOSE TONE PACK", std::move (picker), kHeight, buttons,
+                                                      kPanelWidth, true);
+    auto* shown = panel.get();
+    body->onChoose = [shown, onChosen = std::move (onChosen)] (const PACK& pack) {
+        // A second click lands on a panel already on its way out.
+        if (! shown->isVisible())
+            return;
+        const int toneId = pack.id;
+        shown->PressDefault();
+        if (onChosen)
+            onChosen (toneId);
+    };
+    return panel;
+}
+
 juce::Array<NamCaptureView::PackPickerBody::PACK> NamCaptureView::PackPickerBody::PacksOf (
     const juce::Array<t3k::Tone>& tones)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/kit/DialogPanel.h"
 #include "capture/kit/RemotePhotos.h"
 #include "capture/view/NamCaptureView.h"
 
@@ -38,11 +39,17 @@ public:
 
     static constexpr int kWidth = 804;
     static constexpr int kHeight = 404;
+    static constexpr int kPanelWidth = 860;
     static constexpr int kRowHeight = 66;
     static constexpr int kSearchDelayMs = 300;
 
     PackPickerBody();
     ~PackPickerBody() override;
+
+    /** The "CHOOSE TONE PACK" panel over a new picker, which `body` is set to: Cancel, and
+        a row's click closes it and hands on the pack's id. */
+    static std::unique_ptr<ncu::DialogPanel> CreatePanel (Loader loader, std::function<void (int toneId)> onChosen,
+                                                         PackPickerBody*& body);
 
     /** The rows of a page of tones: NAM tones of the five Tone Pack gears, in its order. */
     static juce::Array<PACK> PacksOf (const juce::Array<t3k::Tone>& tones);
