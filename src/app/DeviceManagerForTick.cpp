@@ -16,3 +16,8 @@ bool DeviceManagerForTick::GetDeviceVersion (DEVICE_INFO& info, bool clearBeta)
 
 void DeviceManagerForTick::StartPollingThread() { m_deviceManager.StartPollingThread(); }
 bool DeviceManagerForTick::QueryAllParamDefinitions() { return m_deviceManager.QueryAllParamDefinitions(); }
+
+bool DeviceManagerForTick::IsIdle()
+{
+    return ! m_deviceManager.IsNotificationPending() && ! m_deviceManager.IsOperationQueued();
+}

@@ -21,6 +21,7 @@ public:
     bool GetDeviceVersion (DEVICE_INFO& info, bool clearBeta) override;
     void StartPollingThread() override;
     bool QueryAllParamDefinitions() override;
+    bool IsIdle() override;
 
 private:
     Era3DeviceManager& m_deviceManager;

@@ -129,7 +129,7 @@ private:
     std::unique_ptr<DeviceManagerForTick> m_deviceManager;
     std::unique_ptr<EditorUpdateChecks> m_updates;
     std::unique_ptr<MainWindowTick> m_tick;
-    FrameTicker m_ticker { *this, MainWindowTick::kTickIntervalMs, [this] { OnTick(); } };
+    FrameTicker m_ticker { *this, MainWindowTick::kTickIntervalMs, [this] { m_tick->OnTimer(); } };
 
     const VexlTitleBar* m_titleBar = nullptr; // the look-and-feel's, which outlives the window
     MainContentComponent* m_content = nullptr;

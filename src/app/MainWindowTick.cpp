@@ -129,6 +129,34 @@ void MainWindowTick::Tick()
     RunWindowActions();
 }
 
+void MainWindowTick::OnTimer()
+{
+    if (! IsQuietWithoutDevice())
+        m_quietTicksLeft = 0;
+    else if (m_quietTicksLeft > 0)
+    {
+        --m_quietTicksLeft;
+        return;
+    }
+    else
+        m_quietTicksLeft = kQuietTickEvery - 1;
+    Tick();
+}
+
+bool MainWindowTick::IsQuietWithoutDevice()
+{
+    // Own state first: the rest is other objects' memory, cold between two ticks.
+    if (m_commState || ! m_panelsToldConnected.has_value() || m_enumeratorOpen || m_pauseToggleRequested
+        || m_windowAction != kActionNone || ! m_actionQueue.isEmpty() || m_backgroundCheckRunning || m_offerDue)
+        return false;
+    if (m_transport == nullptr || Clock::ElapsedSince (m_retryStart) > (uint32_t) m_retryDelay)
+        return false;
+    if (m_deviceManager == nullptr || ! m_deviceManager->IsIdle())
+        return false;
+    return ! m_transport->IsInputOpen() && ! m_transport->IsOutputOpen() && ! m_host.IsUpdaterOpen()
+           && ! m_host.IsDialogVisible() && ! m_host.IsOverlayVisible();
+}
+
 void MainWindowTick::HandlePauseRequest (bool transportPaused)
 {
     if (! m_pauseToggleRequested)

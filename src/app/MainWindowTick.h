@@ -61,6 +61,9 @@ public:
         virtual void StartPollingThread() = 0;
         /** False when the reading was not started (window action 1 then ends). */
         virtual bool QueryAllParamDefinitions() = 0;
+        /** No operation queued and no event waiting: without a device, a tick would find
+            nothing to drive or deliver. Not known: false. */
+        virtual bool IsIdle() { return false; }
     };
 
     /** The settings the tick reads and writes. */
@@ -148,6 +151,8 @@ public:
     static constexpr int64_t kSleepGapMs = 10000;
     static constexpr int kRetryDelayMs = 1000;
     static constexpr int kRetryAfterSleepMs = 5000;
+    /** Without a device and with nothing waiting, one window tick in this many runs. */
+    static constexpr int kQuietTickEvery = 3;
 
     /** Any service may be missing (null); the steps that need it are skipped. The wall
         clock reads milliseconds since the epoch; by default the system's. */
@@ -156,6 +161,13 @@ public:
                     std::function<int64_t()> wallClock = {});
 
     void Tick();
+    /** The window's timer: a Tick, but while IsQuietWithoutDevice holds only one call in
+        kQuietTickEvery ticks (the first quiet one among them). */
+    void OnTimer();
+    /** No device, no port open and nothing waiting: no action, pause, update check,
+        operation, event, updater, dialog or overlay, and the port retry not yet due. A
+        tick would only look at all of these again. */
+    bool IsQuietWithoutDevice();
 
     /** The device manager's notification code, from the window's change listener. */
     void OnDeviceNotification (int code);
@@ -218,6 +230,7 @@ private:
     uint32_t m_lastTickCounter = 0;
     bool m_pauseToggleRequested = false;
     bool m_enumeratorOpen = false;
+    int m_quietTicksLeft = 0; // quiet timer calls to pass over before the next tick
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindowTick)
 };

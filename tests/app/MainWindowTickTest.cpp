@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace
 {
 struct FakeTransport final : MainWindowTick::Transport
@@ -84,6 +87,7 @@ struct FakeDeviceManager final : MainWindowTick::DeviceManager
     MainWindowTick* tick = nullptr;
     int pending = 0;
     bool operationActive = false;
+    bool idle = true;
     bool versionValid = true;
     DEVICE_INFO info;
     juce::StringArray log;
@@ -105,6 +109,7 @@ struct FakeDeviceManager final : MainWindowTick::DeviceManager
     void Resync() override { log.add ("Resync"); }
     void DriveOperations (bool notConnected) override { log.add (notConnected ? "Drive-off" : "Drive"); }
     bool IsOperationActive() override { return operationActive; }
+    bool IsIdle() override { return idle; }
     bool GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) override
     {
         out = info;
@@ -309,6 +314,67 @@ TEST (MainWindowTick, FailedOpenIsRetriedEverySecond)
     r.Step (1001);
     r.Step();
     EXPECT_TRUE (r.tick.IsCommunicating());
+}
+
+// The window's timer without a device: with nothing waiting a tick would only look
+// again, so one call in three ticks; anything waiting makes the next call a tick.
+TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnceInThreeCalls)
+{
+    struct CASE
+    {
+        const char* what;
+        std::function<void (Rig&)> make;
+    };
+    const CASE cases[] = {
+        { "nothing waits", [] (Rig&) {} },
+        { "the port retry is due", [] (Rig& r) { r.clock.Advance (MainWindowTick::kRetryDelayMs); } },
+        { "an operation or event waits", [] (Rig& r) { r.device.idle = false; } },
+        { "a port is open", [] (Rig& r) { r.transport.outOpen = true; } },
+        { "the updater is open", [] (Rig& r) { r.host.updaterOpen = true; } },
+        { "a dialog shows", [] (Rig& r) { r.host.dialogVisible = true; } },
+        { "the pause overlay shows", [] (Rig& r) { r.host.overlay = true; } },
+        { "a pause is asked for", [] (Rig& r) { r.tick.RequestPauseToggle(); } },
+        { "a window action is queued", [] (Rig& r) { r.tick.QueueAction (MainWindowTick::kActionFactoryPresetsCheck); } },
+        { "the device list is open", [] (Rig& r) { r.tick.SetEnumeratorOpen (true); } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Rig r;
+        r.transport.available.clear();
+        r.tick.Tick(); // the first one tries the ports, which are not there
+        const auto ticks = [&r] { return r.host.log.size(); }; // each tick takes the replies
+        const auto call = [&r] {
+            r.clock.Advance (MainWindowTick::kTickIntervalMs);
+            r.tick.OnTimer();
+        };
+        r.host.log.clear();
+        for (int i = 0; i < 5; ++i)
+            call();
+        ASSERT_EQ (ticks(), 2) << "quiet: the first call of each three ticks";
+        ASSERT_TRUE (r.tick.IsQuietWithoutDevice());
+
+        c.make (r);
+        const bool quiet = std::string (c.what) == "nothing waits";
+        EXPECT_EQ (r.tick.IsQuietWithoutDevice(), quiet);
+        const auto before = ticks();
+        call();
+        EXPECT_EQ (ticks() > before, ! quiet) << "the next call ticks at once";
+    }
+}
+
+TEST (MainWindowTick, ARetryDueWithoutADeviceComesOnTimeOnTheQuietTimer)
+{
+    Rig r;
+    r.transport.available.clear();
+    r.tick.Tick();
+    for (int elapsed = 0; elapsed <= MainWindowTick::kRetryDelayMs; elapsed += MainWindowTick::kTickIntervalMs)
+    {
+        r.clock.Advance (MainWindowTick::kTickIntervalMs);
+        r.tick.OnTimer();
+        EXPECT_EQ (r.transport.Count ("OpenIn Vortane III Emulator"), elapsed + MainWindowTick::kTickIntervalMs > MainWindowTick::kRetryDelayMs ? 2 : 1)
+            << "at " << elapsed + MainWindowTick::kTickIntervalMs << " ms";
+    }
 }
 
 TEST (MainWindowTick, InputAloneStartsTransportButNeverConnects)

@@ -299,6 +299,8 @@ bool Era3DeviceManager::IsOperationActive() const
     return m_operationQueue.IsFrontStarted();
 }
 
+bool Era3DeviceManager::IsOperationQueued() const { return ! m_operationQueue.IsEmpty(); }
+
 bool Era3DeviceManager::GetDeviceVersion (DEVICE_INFO& out, bool clearBeta) const
 {
     const bool valid = m_identity.GetVersion (out);

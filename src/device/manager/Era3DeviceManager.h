@@ -205,6 +205,8 @@ public:
     bool IsBlockAvailable (uint16_t blockId) const override;
     /** The front operation has run its first step. */
     bool IsOperationActive() const;
+    /** An operation waits or runs. */
+    bool IsOperationQueued() const;
     /** Writes the effect catalogue's definition cache for the connected firmware when
         any value list changed. */
     void SaveEffectDefinitionCache();
