@@ -654,9 +654,10 @@ void MainContentComponent::WatchTickedPanels()
 
 void MainContentComponent::SetDeviceConnected (bool connected)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
+    // Told on every tick: the unchanged state returns before anything else is read.
     if (connected == m_deviceConnected)
         return;
+    JUCE_ASSERT_MESSAGE_THREAD
     m_deviceConnected = connected;
     if (m_panels.sideTools != nullptr)
         m_panels.sideTools->StopCaptureActivity();
