@@ -131,16 +131,18 @@ void MainWindowTick::Tick()
 
 void MainWindowTick::OnTimer()
 {
-    if (! IsQuietWithoutDevice())
-        m_quietTicksLeft = 0;
-    else if (m_quietTicksLeft > 0)
+    // A quiet call reads nothing but this count: the rest has gone cold since the last tick.
+    if (m_quietTicksLeft > 0)
     {
         --m_quietTicksLeft;
         return;
     }
-    else
-        m_quietTicksLeft = kQuietTickEvery - 1;
     Tick();
+    if (! IsQuietWithoutDevice())
+        return;
+    // The port retry comes on the call it would have come on.
+    const auto untilRetry = (uint32_t) m_retryDelay - Clock::ElapsedSince (m_retryStart);
+    m_quietTicksLeft = (int) juce::jmin ((uint32_t) (kQuietTickEvery - 1), untilRetry / (uint32_t) kTickIntervalMs);
 }
 
 bool MainWindowTick::IsQuietWithoutDevice()
@@ -259,12 +261,20 @@ void MainWindowTick::StartBackgroundUpdateCheck()
 void MainWindowTick::QueueAction (int action)
 {
     m_actionQueue.addIfNotAlreadyThere (action);
+    m_quietTicksLeft = 0;
 }
 
 void MainWindowTick::RequestPauseToggle()
 {
     if (m_transport != nullptr)
         m_pauseToggleRequested = true;
+    m_quietTicksLeft = 0;
+}
+
+void MainWindowTick::SetEnumeratorOpen (bool open)
+{
+    m_enumeratorOpen = open;
+    m_quietTicksLeft = 0;
 }
 
 void MainWindowTick::SetCommunicationState (bool connected)

@@ -161,8 +161,10 @@ public:
                     std::function<int64_t()> wallClock = {});
 
     void Tick();
-    /** The window's timer: a Tick, but while IsQuietWithoutDevice holds only one call in
-        kQuietTickEvery ticks (the first quiet one among them). */
+    /** The window's timer: a Tick, after which, when IsQuietWithoutDevice holds, the next
+        kQuietTickEvery - 1 calls pass (fewer when the port retry comes due sooner). An
+        action queued, a pause asked for or the device list opened ends the pass at once;
+        what others start (a dialog, an operation, an event) waits for the next tick. */
     void OnTimer();
     /** No device, no port open and nothing waiting: no action, pause, update check,
         operation, event, updater, dialog or overlay, and the port retry not yet due. A
@@ -178,7 +180,7 @@ public:
     const juce::Array<int>& GetActionQueue() const { return m_actionQueue; }
 
     void RequestPauseToggle();
-    void SetEnumeratorOpen (bool open) { m_enumeratorOpen = open; }
+    void SetEnumeratorOpen (bool open);
 
     bool ReopenMidiInput();
     bool ReopenMidiOutput();
@@ -230,7 +232,7 @@ private:
     uint32_t m_lastTickCounter = 0;
     bool m_pauseToggleRequested = false;
     bool m_enumeratorOpen = false;
-    int m_quietTicksLeft = 0; // quiet timer calls to pass over before the next tick
+    int m_quietTicksLeft = 0; // timer calls to pass before the next tick
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindowTick)
 };

@@ -317,25 +317,29 @@ TEST (MainWindowTick, FailedOpenIsRetriedEverySecond)
 }
 
 // The window's timer without a device: with nothing waiting a tick would only look
-// again, so one call in three ticks; anything waiting makes the next call a tick.
+// again, so one call in three ticks. What the tick itself is asked for (an action, a
+// pause, the device list) makes the next call a tick; what others start waits at most
+// for the end of the pass.
 TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnceInThreeCalls)
 {
+    enum { kQuiet, kAtOnce, kWithinThePass };
     struct CASE
     {
         const char* what;
+        int comes;
         std::function<void (Rig&)> make;
     };
     const CASE cases[] = {
-        { "nothing waits", [] (Rig&) {} },
-        { "the port retry is due", [] (Rig& r) { r.clock.Advance (MainWindowTick::kRetryDelayMs); } },
-        { "an operation or event waits", [] (Rig& r) { r.device.idle = false; } },
-        { "a port is open", [] (Rig& r) { r.transport.outOpen = true; } },
-        { "the updater is open", [] (Rig& r) { r.host.updaterOpen = true; } },
-        { "a dialog shows", [] (Rig& r) { r.host.dialogVisible = true; } },
-        { "the pause overlay shows", [] (Rig& r) { r.host.overlay = true; } },
-        { "a pause is asked for", [] (Rig& r) { r.tick.RequestPauseToggle(); } },
-        { "a window action is queued", [] (Rig& r) { r.tick.QueueAction (MainWindowTick::kActionFactoryPresetsCheck); } },
-        { "the device list is open", [] (Rig& r) { r.tick.SetEnumeratorOpen (true); } },
+        { "nothing waits", kQuiet, [] (Rig&) {} },
+        { "a pause is asked for", kAtOnce, [] (Rig& r) { r.tick.RequestPauseToggle(); } },
+        { "a window action is queued", kAtOnce, [] (Rig& r) { r.tick.QueueAction (MainWindowTick::kActionFactoryPresetsCheck); } },
+        { "the device list is open", kAtOnce, [] (Rig& r) { r.tick.SetEnumeratorOpen (true); } },
+        { "the port retry is due", kWithinThePass, [] (Rig& r) { r.clock.Advance (MainWindowTick::kRetryDelayMs); } },
+        { "an operation or event waits", kWithinThePass, [] (Rig& r) { r.device.idle = false; } },
+        { "a port is open", kWithinThePass, [] (Rig& r) { r.transport.outOpen = true; } },
+        { "the updater is open", kWithinThePass, [] (Rig& r) { r.host.updaterOpen = true; } },
+        { "a dialog shows", kWithinThePass, [] (Rig& r) { r.host.dialogVisible = true; } },
+        { "the pause overlay shows", kWithinThePass, [] (Rig& r) { r.host.overlay = true; } },
     };
     for (const auto& c : cases)
     {
@@ -355,11 +359,15 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnceInThreeCalls)
         ASSERT_TRUE (r.tick.IsQuietWithoutDevice());
 
         c.make (r);
-        const bool quiet = std::string (c.what) == "nothing waits";
-        EXPECT_EQ (r.tick.IsQuietWithoutDevice(), quiet);
+        EXPECT_EQ (r.tick.IsQuietWithoutDevice(), c.comes == kQuiet);
         const auto before = ticks();
         call();
-        EXPECT_EQ (ticks() > before, ! quiet) << "the next call ticks at once";
+        EXPECT_EQ (ticks() > before, c.comes == kAtOnce) << "the next call";
+        if (c.comes == kWithinThePass)
+        {
+            call();
+            EXPECT_GT (ticks(), before) << "the call that ends the pass";
+        }
     }
 }
 
