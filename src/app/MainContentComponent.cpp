@@ -3,6 +3,7 @@
 #include "app/Era3Application.h"
 #include "app/MainAppWindow.h"
 #include "app/QuitQuestions.h"
+#include "app/panels/PanelClosing.h"
 #include "core/Dialogs.h"
 #include "app/ProgressBarForDevice.h"
 #include "app/Era3CommandTarget.h"
@@ -54,25 +55,6 @@ namespace
 constexpr int kCommandPauseCommunications = 1404;
 constexpr int kTextPaused = 102, kTextPausedDetails = 103;
 constexpr int kTextRecording = 127, kTextRecordingDetails = 128;
-
-template <typename Slot>
-juce::Component* VisibleComponent (const std::unique_ptr<Slot>& slot)
-{
-    return slot != nullptr && slot->IsVisible() ? slot->GetComponent() : nullptr;
-}
-
-template <typename Slot>
-bool IsSlotVisible (const std::unique_ptr<Slot>& slot)
-{
-    return VisibleComponent (slot) != nullptr;
-}
-
-template <typename Slot>
-void CloseIfVisible (const std::unique_ptr<Slot>& slot)
-{
-    if (IsSlotVisible (slot))
-        slot->Close();
-}
 
 /** The block editor that takes dropped performance controls, when the slot holds one. */
 EffectEditorContent* EditedContentOf (EffectEditorSlot* slot)
@@ -519,74 +501,19 @@ juce::Component* MainContentComponent::GetVisibleDialog()
 bool MainContentComponent::CloseDialogs (bool includePreferences, bool includeDeviceList)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    auto& p = m_panels;
-    CloseIfVisible (p.picker);
-    if (includePreferences)
-        CloseIfVisible (p.preferences);
-    CloseIfVisible (p.tuner);
-    CloseIfVisible (p.modifier);
-    CloseIfVisible (p.sequencer);
-    CloseIfVisible (p.irCapture);
-    if (m_aboutBox != nullptr)
-        m_aboutBox->setVisible (false);
-    CloseIfVisible (p.bundleExport);
-    CloseIfVisible (p.bundleImport);
-    CloseIfVisible (p.songs);
-    // The librarian may keep a running transfer; the others close whatever it answers.
-    const bool librarianClosed = ! IsSlotVisible (p.librarian) || p.librarian->CloseManager();
-    if (IsSlotVisible (p.fileBrowser))
-        p.fileBrowser->Close (true);
-    CloseIfVisible (p.blockLibrarySave);
-    CloseIfVisible (p.pedlDevices);
-    CloseIfVisible (p.pedlConfig);
-    CloseIfVisible (p.pedlCsMidi);
-    CloseIfVisible (p.pedlLayoutLinks);
-    if (includeDeviceList && IsSlotVisible (p.deviceList))
-        p.deviceList->Dismiss (true);
-    return librarianClosed;
+    return PanelClosing::CloseDialogs (m_panels, m_aboutBox.get(), includePreferences, includeDeviceList);
 }
 
 bool MainContentComponent::ClosePanels (bool includePerformView)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    auto& p = m_panels;
-    bool any = false;
-    auto close = [&any] (auto& slot)
-    {
-        if (IsSlotVisible (slot))
-        {
-            any = true;
-            slot->Close();
-        }
-    };
-    close (p.quickBuild);
-    close (p.sceneManager);
-    close (p.switchEditor);
-    close (p.presetSwitchEditor);
-    if (includePerformView)
-        close (p.performControls);
-    return any;
+    return PanelClosing::ClosePanels (m_panels, includePerformView);
 }
 
 bool MainContentComponent::CloseWindows()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    auto& p = m_panels;
-    bool any = false;
-    auto press = [&any] (WindowSlot* window)
-    {
-        if (window != nullptr && window->IsVisible())
-        {
-            any = true;
-            window->PressCloseButton();
-        }
-    };
-    press (p.presetExchange.get());
-    if (p.sideTools != nullptr && p.sideTools->CloseTone3000Window())
-        any = true;
-    press (p.presetLeveling.get());
-    press (p.meters.get());
-    return any;
+    return PanelClosing::CloseWindows (m_panels);
 }
 
 UndoManagerClient* MainContentComponent::FindUndoClient()
@@ -628,15 +555,8 @@ void MainContentComponent::WatchTickedPanels()
              p.pedlLayoutLinks.get(), p.presetSwitchEditor.get(), p.performControls.get(), p.sceneManager.get(),
              p.irCapture.get(), p.bundleImport.get() })
     {
-        const auto bit = m_panels.visible.Add (slot);
-        if (bit == 0)
-            continue;
-        // Added first, so a slot's index is its bit's.
-        jassert (bit == uint64_t { 1 } << m_tickedSlots.size());
-        m_tickedSlots.push_back (slot);
-        m_handlerBits |= bit;
-        if (slot != p.quickBuild.get() && slot != p.bundleImport.get())
-            m_replyBits |= bit;
+        const bool takesReplies = slot != p.quickBuild.get() && slot != p.bundleImport.get();
+        const auto bit = m_ticked.Add (slot, takesReplies);
         if (slot == p.ampInfo.get())
             m_ampInfoBit = bit;
     }
@@ -708,8 +628,7 @@ void MainContentComponent::RunPanelHandlers()
     p.controlStrip->UpdateFromDevice (true);
     p.grid->UpdateFromDevice();
     p.blockEditor->UpdateFromDevice();
-    const uint64_t out = HiddenWithRequestsOut (m_handlerBits | m_levelingBit | m_metersBit);
-    m_panels.visible.ForEach (m_handlerBits, out, [this] (int i) { m_tickedSlots[(size_t) i]->PeriodicUpdate(); });
+    const uint64_t out = m_ticked.RunUpdates (m_levelingBit | m_metersBit);
     if (((out | m_panels.visible.Visible()) & m_levelingBit) != 0)
         p.presetLeveling->PeriodicUpdate();
     if (((out | m_panels.visible.Visible()) & m_metersBit) != 0)
@@ -720,41 +639,13 @@ void MainContentComponent::RunPanelHandlers()
     p.songs->PeriodicUpdate();
 }
 
-uint64_t MainContentComponent::HiddenWithRequestsOut (uint64_t bits)
-{
-    // A hidden panel has only the replies to its own requests to take. One hidden since
-    // the last tick is asked on each tick until it has none left; every hidden one now
-    // and then, for a request made on it while it was hidden.
-    if (m_ticksToAskHidden == 0)
-    {
-        m_mayHaveRequestsOut = ~uint64_t { 0 };
-        // A component made since is taken up here.
-        m_panels.visible.Refresh();
-    }
-    m_ticksToAskHidden = m_ticksToAskHidden == 0 ? kAskHiddenTicks - 1 : m_ticksToAskHidden - 1;
-    m_mayHaveRequestsOut |= m_panels.visible.TakeHidden();
-
-    uint64_t out = 0;
-    for (uint64_t rest = bits & m_mayHaveRequestsOut & ~m_panels.visible.Visible(); rest != 0; rest &= rest - 1)
-    {
-        const int index = __builtin_ctzll (rest);
-        const uint64_t bit = uint64_t { 1 } << index;
-        if (m_panels.visible.SlotAt (index)->HasRequestOut())
-            out |= bit;
-        else
-            m_mayHaveRequestsOut &= ~bit;
-    }
-    return out;
-}
-
 void MainContentComponent::ProcessPanelReplies()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     auto& p = m_panels;
     p.controlStrip->ProcessReplies();
     p.blockEditor->ProcessReplies();
-    const uint64_t out = HiddenWithRequestsOut (m_replyBits);
-    m_panels.visible.ForEach (m_replyBits, out, [this] (int i) { m_tickedSlots[(size_t) i]->ProcessReplies(); });
+    m_ticked.ProcessReplies();
     p.librarian->ProcessReplies();
     p.songs->ProcessReplies();
 }

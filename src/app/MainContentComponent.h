@@ -2,6 +2,7 @@
 
 #include "app/MainContentSkin.h"
 #include "app/panels/MainContentPanels.h"
+#include "app/panels/TickedPanels.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -145,9 +146,6 @@ private:
     double GetScale() const;
     /** The language text, or empty without one. */
     juce::String LookUp (int textId) const;
-    /** Once a tick: the hidden panels among `bits` that have a request out, which the
-        tick visits beside the shown ones. */
-    uint64_t HiddenWithRequestsOut (uint64_t bits);
     void WatchTickedPanels();
     /** The dialogs, in the order the first one shown is looked for. */
     std::array<PanelSlot*, 17> DialogSlots();
@@ -175,15 +173,10 @@ private:
     std::unique_ptr<AboutBoxOverlay> m_aboutBox;
     bool m_deviceConnected = false;
     int m_overlayState = -1;
-    /** Every hidden panel is asked for requests out on one tick in this many; those
-        hidden since the last tick, on every tick until they have none. */
-    static constexpr int kAskHiddenTicks = 8;
-    int m_ticksToAskHidden = 0;
-    uint64_t m_mayHaveRequestsOut = 0;
     // What the tick visits, by the slots' bits in the panels' visible set: the tick reads
     // which show from there and leaves the hidden panels untouched.
-    std::vector<TickedSlot*> m_tickedSlots; // at the index of their bit
-    uint64_t m_handlerBits = 0, m_replyBits = 0, m_dialogBits = 0;
+    TickedPanels m_ticked { m_panels.visible };
+    uint64_t m_dialogBits = 0;
     uint64_t m_levelingBit = 0, m_metersBit = 0, m_librarianBit = 0, m_pickerBit = 0, m_ampInfoBit = 0,
              m_preferencesBit = 0;
     bool m_captureRecording = false;
