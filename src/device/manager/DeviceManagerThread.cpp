@@ -173,12 +173,14 @@ void DeviceManagerThread::PublishStatus (const PRESET_STATUS& status, bool valid
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     m_publishedStatus = status;
     m_publishedStatusValid = valid;
+    m_publications.fetch_add (1, std::memory_order_acq_rel);
 }
 
 void DeviceManagerThread::PublishBlockStates (const juce::Array<BLOCK_STATE>& states)
 {
     const std::lock_guard<std::recursive_mutex> lock (m_pollDataLock);
     m_publishedBlockStates = states;
+    m_publications.fetch_add (1, std::memory_order_acq_rel);
 }
 
 bool DeviceManagerThread::GetWorkingStatus (PRESET_STATUS& out) const

@@ -147,6 +147,8 @@ public:
     // Published polling results; the message thread only tries the lock ----------------
     bool TakePublishedStatus (PRESET_STATUS& out);
     bool TakePublishedBlockStates (juce::Array<BLOCK_STATE>& out);
+    /** Counts the publications so far: unchanged, the records are what they were. */
+    uint32_t GetPublicationCount() const { return m_publications.load (std::memory_order_acquire); }
     void SuspendStatusPolling (bool suspend);
     void SuspendBlockStatePolling (bool suspend);
     bool IsStatusPollingSuspended() const;
@@ -319,6 +321,7 @@ private:
     PRESET_STATUS m_publishedStatus;
     bool m_publishedStatusValid = false;
     juce::Array<BLOCK_STATE> m_publishedBlockStates;
+    std::atomic<uint32_t> m_publications { 0 };
     bool m_statusSuspended = false;
     bool m_blockSuspended = false;
     uint32_t m_statusIntervalMs = 0;

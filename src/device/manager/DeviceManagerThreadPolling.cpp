@@ -155,6 +155,7 @@ void DeviceManagerThread::Run_PollDevice()
             std::memcpy (working + kStatusFloatOffset, &kept, sizeof (float));
             m_publishedStatus = m_status;
             m_publishedStatusValid = m_statusValid;
+            m_publications.fetch_add (1, std::memory_order_acq_rel);
             if (! statusRead)
                 changed = false;
         }
@@ -166,6 +167,7 @@ void DeviceManagerThread::Run_PollDevice()
             const std::lock_guard<std::recursive_mutex> data (m_pollDataLock);
             const std::lock_guard<std::recursive_mutex> blocks (m_blockStateLock);
             m_publishedBlockStates = m_blockStates;
+            m_publications.fetch_add (1, std::memory_order_acq_rel);
         }
         first = false;
 
@@ -194,4 +196,5 @@ void DeviceManagerThread::Run_PollDevice()
     m_publishedStatus = {};
     m_publishedStatusValid = false;
     m_publishedBlockStates.clearQuick();
+    m_publications.fetch_add (1, std::memory_order_acq_rel);
 }

@@ -46,6 +46,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class BlockLibraryManager;
 class DeviceInUseLock;
@@ -270,8 +271,16 @@ public:
     bool GetCabSlotName (int bank, int slot, juce::String& out);
     const MostRecentPresetList& GetRecentPresets() const override { return m_recentPresets; }
     void SaveRecentPresets (juce::String& out) const { out = m_recentPresets.ToString(); }
-    void LoadRecentPresets (const juce::String& text) { m_recentPresets.FromString (text); }
-    void ClearRecentPresets() override { m_recentPresets.Clear(); }
+    void LoadRecentPresets (const juce::String& text)
+    {
+        m_recentPresets.FromString (text);
+        ++m_recentPresetsChanges;
+    }
+    void ClearRecentPresets() override
+    {
+        m_recentPresets.Clear();
+        ++m_recentPresetsChanges;
+    }
 
     // Roles held apart: each service owns what its role holds ----------------------------
     /** The scene and tempo starters. */
@@ -512,6 +521,13 @@ protected:
     int32_t m_insertResult = 0;
     juce::Array<int16_t> m_notInsertedBlocks;
     uint32_t m_lastStatusCopyMs = 0;
+    /** What the last whole copy of the polling results saw. */
+    struct LastCopy
+    {
+        uint32_t publication = 0, generation = 0, recentPresets = 0;
+    };
+    std::optional<LastCopy> m_lastCopy;
+    uint32_t m_recentPresetsChanges = 0; // other than by a copy
     bool m_processing = false;
     std::unique_ptr<DeviceManagerThread> m_pollingThread;
     std::unique_ptr<DeviceManagerThread> m_jobThread;

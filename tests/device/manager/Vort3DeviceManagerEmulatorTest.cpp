@@ -370,6 +370,49 @@ TEST (Vort3DeviceManagerOnEmulator, ThePollingThreadsResultsReachTheManagerOnThe
     EXPECT_EQ (rig.transport.GetNumPendingTransactions(), 0);
 }
 
+TEST (Vort3DeviceManagerOnEmulator, ACopyOfTheSamePollingResultsStillPutsBackWhatChangedHere)
+{
+    TempFolder home;
+    Vort3GlobalConfiguration settings (GlobalConfiguration::Folders::UnderHome (home.Get()));
+    settings.UpdatePollIntervals();
+    Vort3Rig rig (&settings);
+    rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.current.cells[0] = 46; });
+    rig.StartUp (20, 0, 512);
+    rig.dm->SetCommunicationEnabled (true);
+    ASSERT_NE (rig.dm->m_pollingThread, nullptr);
+    ASSERT_TRUE (rig.TickUntil ([&] { return rig.dm->m_polledState.IsStatusValid() && rig.dm->GetRecentPresets().GetCount() > 0; }));
+
+    // Nothing more is published from here: each copy is of the same results.
+    rig.dm->m_pollingThread->SuspendStatusPolling (true);
+    rig.dm->m_pollingThread->SuspendBlockStatePolling (true);
+    const auto published = rig.dm->m_pollingThread->GetPublicationCount();
+    int32_t preset = -1;
+    ASSERT_TRUE (rig.dm->GetCurrentPreset (preset));
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        { "status forgotten", [&] { rig.dm->m_polledState.InvalidateStatus(); } },
+        { "block states cleared", [&] { rig.dm->m_polledState.ClearBlockStates(); } },
+        { "recent presets cleared", [&] { rig.dm->ClearRecentPresets(); } },
+    };
+    for (const auto& [what, change] : changes)
+    {
+        // A block on the grid with its polled state.
+        const int block = 46;
+        BLOCK_STATE before;
+        ASSERT_TRUE (rig.TickUntil ([&] { return rig.dm->m_polledState.GetBlockState (block, before) && before.words[0] != 0; })) << what;
+        change();
+        EXPECT_TRUE (rig.TickUntil ([&] {
+            BLOCK_STATE state;
+            int32_t now = -1;
+            return rig.dm->GetCurrentPreset (now) && now == preset && rig.dm->GetRecentPresets().GetCount() > 0
+                   && rig.dm->GetRecentPresets().GetAt (0) == preset && rig.dm->m_polledState.GetBlockState (block, state)
+                   && std::memcmp (&state, &before, sizeof (state)) == 0;
+        })) << what;
+    }
+    EXPECT_EQ (rig.dm->m_pollingThread->GetPublicationCount(), published);
+    rig.dm->StopAllThreads();
+}
+
 TEST (Vort3DeviceManagerOnEmulator, ShuttingDownMidSweepStopsTheJobAndLeavesNothingQueued)
 {
     Vort3Rig rig;
