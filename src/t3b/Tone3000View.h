@@ -10,6 +10,7 @@
 #include "t3b/flows/ToneDetailFlow.h"
 #include "t3b/flows/ToneFeedFlow.h"
 #include "t3b/flows/ToneSearchFlow.h"
+#include "t3b/flows/YourTonesFlow.h"
 #include "t3k/AsyncScope.h"
 #include "t3k/CataloguePaths.h"
 #include "t3k/Client.h"
@@ -177,9 +178,6 @@ private:
     void LoadLatest();
     void LoadCreators() override;
     void ReloadYourTones() override;
-    void FetchYourTones (int page, t3b::ToneListFlow::Reply reply);
-    juce::String YourTonesNotice();
-    void UpdateYourTonesSummary();
 
     void CloseAsset();
     void RetireAsset();
@@ -215,7 +213,7 @@ private:
     bool m_sortMenuOpen = false;
 
     std::unique_ptr<t3b::ToneSearchFlow> m_search;
-    std::unique_ptr<t3b::ToneListFlow> m_yourTones;
+    std::unique_ptr<t3b::YourTonesFlow> m_yourTones;
     std::unique_ptr<t3b::ModelDownloadFlow> m_downloads;
     std::unique_ptr<t3b::ToneFeedFlow> m_trending;
     std::unique_ptr<t3b::ToneFeedFlow> m_latest;
@@ -228,7 +226,6 @@ private:
     int m_discoverScroll = 0;
     bool m_creatorsLoaded = false;
     int m_creatorsScroll = 0;
-    bool m_yourTonesLoaded = false;
     int m_yourTonesScroll = 0;
 
     juce::WeakReference<juce::Component> m_hoveredRow;
