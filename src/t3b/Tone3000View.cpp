@@ -120,6 +120,11 @@ void Tone3000View::MakeFlows()
         m_nav->SetBackRight (m_assetPage->GetContentRight());
         ScrollChanged();
     };
+    m_guidance.onSettingChanged = [this] (int setting) {
+        auditionGuidance = (AUDITION_GUIDANCE) setting;
+        if (onAuditionGuidanceChanged)
+            onAuditionGuidanceChanged (auditionGuidance);
+    };
     m_downloads = std::make_unique<t3b::ModelDownloadFlow> (t3b::DownloadThrough (m_client));
     m_downloads->onProgress = [this] (const juce::String& status, double progress) { ShowDownloadProgress (status, progress); };
     m_downloads->onEnded = [this] { EndBusy(); };
@@ -154,16 +159,6 @@ Tone3000View::~Tone3000View()
     m_scrollArea.reset();
     m_nav.reset();
     setLookAndFeel (nullptr);
-}
-
-juce::String Tone3000View::GuidanceToText (int guidance)
-{
-    return guidance == EVERY ? "every" : guidance == NEVER ? "never" : "session";
-}
-
-Tone3000View::AUDITION_GUIDANCE Tone3000View::GuidanceFromText (const juce::String& text)
-{
-    return text == "session" ? SESSION : text == "never" ? NEVER : EVERY;
 }
 
 void Tone3000View::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -2,6 +2,7 @@
 
 #include "t3b/AppLogo.h"
 #include "t3b/ImageLoader.h"
+#include "t3b/flows/AuditionGuidanceFlow.h"
 #include "t3b/flows/CreatorListFlow.h"
 #include "t3b/flows/ModelDownloadFlow.h"
 #include "t3b/flows/NavFlow.h"
@@ -101,8 +102,8 @@ public:
     /** A download for audition or install runs. */
     bool busy = false;
 
-    static juce::String GuidanceToText (int guidance);
-    static AUDITION_GUIDANCE GuidanceFromText (const juce::String& text);
+    static juce::String GuidanceToText (int guidance) { return t3b::AuditionGuidanceFlow::ToText (guidance); }
+    static AUDITION_GUIDANCE GuidanceFromText (const juce::String& text) { return (AUDITION_GUIDANCE) t3b::AuditionGuidanceFlow::FromText (text); }
     static juce::Rectangle<int> GripBounds() { return { 1248, 900, 32, 32 }; }
     static void LoadAppLogo (SkinManager* skin, std::unique_ptr<juce::Drawable>& logo, juce::Point<int>& size) { t3b::LoadAppLogo (skin, logo, size); }
     /** The tones whose format is exactly "nam", in order. */
@@ -232,8 +233,7 @@ private:
 
     std::unique_ptr<DownloadPanel> m_downloadPanel;
     std::unique_ptr<GuidancePanel> m_guidancePanel;
-    t3k::Model m_pendingModel;
-    bool m_guidanceShown = false;
+    t3b::AuditionGuidanceFlow m_guidance { [this] { return (int) auditionGuidance; } };
 
     t3k::AsyncScope m_lifeScope;
     // The account answer has a scope of its own: one for the previous account must not
