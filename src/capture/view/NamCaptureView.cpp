@@ -20,7 +20,6 @@
 namespace
 {
 const char* const kTabNames[] = { "Setup", "Capture", "Tone Pack", "Save / Upload", "Your Captures" };
-const char* const kBusyText = "Stop the test, recording or playback on the Capture tab first.";
 
 juce::String SiteDomain()
 {
@@ -66,6 +65,7 @@ NamCaptureView::NamCaptureView()
     m_training = std::make_unique<ncu::CaptureTrainingFlow> (m_session, m_packs->GetDraft(), *m_uploader, m_dialogStack);
     m_delivery = std::make_unique<ncu::CaptureDeliveryFlow> (m_session, *m_uploader, m_modelHost, m_dialogStack);
     m_settings = std::make_unique<ncu::CaptureSettingsFlow> (m_session, m_settingsDevice, m_dialogStack);
+    m_sessionFlow = std::make_unique<ncu::CaptureSessionFlow> (m_session, m_dialogStack);
     m_saveUpload = std::make_unique<ncu::SaveUploadPage> (m_session);
     m_yourCaptures = std::make_unique<ncu::YourCapturesPage>();
     for (juce::Component* page : { (juce::Component*) m_setup.get(), (juce::Component*) m_capture.get(),
@@ -192,6 +192,15 @@ void NamCaptureView::WirePages()
     m_settings->onApplying = [this] (bool running) { m_setup->SetApplyEnabled (! running); };
     m_settings->onStopActivity = [this] { m_capture->StopActivity(); };
     m_settings->onRefresh = [this] { RefreshPages(); };
+    m_sessionFlow->isCaptureBusy = [this] { return IsCaptureBusy(); };
+    m_sessionFlow->onReset = [this] {
+        m_packs->ResetSession();
+        StopActivity();
+        RefreshPages();
+        ShowTab (SETUP);
+    };
+    m_sessionFlow->onSetupChanged = [this] { OnSetupChanged(); };
+    m_sessionFlow->onUndoSettings = [this] { UndoSettings(); };
 
     auto& account = *m_accountFlow;
     account.onChanged = [this] { UpdateAccount(); };
@@ -372,14 +381,6 @@ void NamCaptureView::OnUploaderChange()
 bool NamCaptureView::IsCaptureBusy() const
 {
     return m_capture != nullptr && m_capture->GetState() != ncu::CapturePage::IDLE;
-}
-
-bool NamCaptureView::WarnIfCaptureBusy (const juce::String& title)
-{
-    if (! IsCaptureBusy())
-        return false;
-    ShowMessage (title, kBusyText);
-    return true;
 }
 
 // ---- layout, paint, keys -------------------------------------------------------------

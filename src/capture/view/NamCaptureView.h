@@ -5,6 +5,7 @@
 #include "capture/flows/CaptureAccountFlow.h"
 #include "capture/flows/CaptureDeliveryFlow.h"
 #include "capture/flows/CapturePackFlow.h"
+#include "capture/flows/CaptureSessionFlow.h"
 #include "capture/flows/CaptureSettingsFlow.h"
 #include "capture/flows/CaptureSteps.h"
 #include "capture/flows/CaptureSuggestions.h"
@@ -164,7 +165,7 @@ public:
         m_dialogStack.ShowConfirm (title, text, confirmLabel, std::move (confirm), std::move (cancel));
     }
     /** While the Capture tab works, a notice with the title says so and the answer is true. */
-    bool WarnIfCaptureBusy (const juce::String& title);
+    bool WarnIfCaptureBusy (const juce::String& title) { return m_sessionFlow->WarnIfCaptureBusy (title); }
     int GetDialogCount() const { return m_dialogStack.Count(); }
     ncu::DialogPanel* GetDialog (int index) const { return m_dialogStack.Get (index); }
     ncu::DialogPanel* GetTopDialog() const { return m_dialogStack.Top(); }
@@ -173,14 +174,14 @@ public:
     class SceneCheckBody;
     class SettingLevelsBody;
     void ApplySettings() { m_settings->Apply(); }
-    void ResetSettings();
+    void ResetSettings() { m_sessionFlow->ResetSettings(); }
     /** Before a capture: runs `then` once the scene is right or the user goes on anyway. */
     void CheckScene (std::function<void()> then);
     void ShowSettingLevels();
 
-    // New session and leaving an existing pack (NamCaptureViewSession.cpp).
-    void StartNewSession();
-    void ResetSession();
+    // New session and leaving an existing pack: the decisions are CaptureSessionFlow's.
+    void StartNewSession() { m_sessionFlow->StartNewSession(); }
+    void ResetSession() { m_sessionFlow->ResetSession(); }
     void OnSetupChanged() { m_packs->OnSetupChanged(); }
     void LeaveExistingPack() { m_packs->LeaveExistingPack(); }
     void UndoSettings() { m_settings->Undo(); }
@@ -199,8 +200,8 @@ public:
     void ShowRequiredSettings();
     void ShowAudioSettings();
     void ShowTonePackInfo();
-    bool CanChangeCaptureType();
-    void ChooseNewTonePack();
+    bool CanChangeCaptureType() { return m_sessionFlow->CanChangeCaptureType(); }
+    void ChooseNewTonePack() { m_sessionFlow->ChooseNewTonePack(); }
 
     // Sign-in and account (NamCaptureViewAccount.cpp).
     /** Starts a browser sign-in; one that runs already goes on. */
@@ -357,6 +358,7 @@ private:
     std::unique_ptr<ncu::CaptureDeliveryFlow> m_delivery;
     CaptureSettingsDeviceOfView m_settingsDevice { *this };
     std::unique_ptr<ncu::CaptureSettingsFlow> m_settings;
+    std::unique_ptr<ncu::CaptureSessionFlow> m_sessionFlow;
     ncu::CaptureSuggestions m_suggestions;
 
     // Members of sign-in and the account.
