@@ -9,6 +9,7 @@
 #include "capture/flows/CaptureSettingsFlow.h"
 #include "capture/flows/CaptureSteps.h"
 #include "capture/flows/CaptureSuggestions.h"
+#include "capture/flows/CaptureTabsFlow.h"
 #include "capture/flows/CaptureTrainingFlow.h"
 #include "capture/flows/NewPackDraft.h"
 #include "capture/kit/Session.h"
@@ -141,9 +142,9 @@ public:
 
     // Tabs and gates.
     void ShowTab (int tab);
-    void RequestTab (int tab);
-    void GoToTab (int tab);
-    void NextStep (int step);
+    void RequestTab (int tab) { m_tabsFlow->RequestTab (tab); }
+    void GoToTab (int tab) { m_tabsFlow->GoToTab (tab); }
+    void NextStep (int step) { m_tabsFlow->NextStep (step); }
     void RefreshTabs();
     void RefreshPages();
     void FlashStep (int step);
@@ -323,8 +324,6 @@ public:
 private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void WirePages();
-    /** Opens, flashes or does nothing, as the steps' gates decided. */
-    void Follow (const ncu::CaptureSteps::ACTION& action);
     bool IsCaptureBusy() const;
     /** The engine of the device the view was handed; null without one. */
     NamCaptureEngine* CaptureEngine() const;
@@ -351,6 +350,7 @@ private:
     bool m_listening = false;
     // The flows over the session and the uploader: after them, so they go first.
     std::unique_ptr<ncu::CaptureSteps> m_steps;
+    std::unique_ptr<ncu::CaptureTabsFlow> m_tabsFlow;
     std::unique_ptr<ncu::CapturePackFlow> m_packs;
     std::unique_ptr<ncu::CaptureAccountFlow> m_accountFlow;
     std::unique_ptr<ncu::CaptureTrainingFlow> m_training;
