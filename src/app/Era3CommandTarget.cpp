@@ -8,14 +8,12 @@
 #include "device/manager/DeviceEventsListening.h"
 #include "widgets/DeviceEnumerator.h"
 #include "app/commands/UpdateAllPresetsPopup.h"
-#include "app/commands/UsbFirmwareCheck.h"
 #include "core/Dialogs.h"
 #include "core/PackShorts.h"
 #include "device/family/BlockIds.h"
 #include "device/presets/PresetGrid.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "model/settings/SnapshotList.h"
-#include "core/WebPages.h"
 
 #include <cstring>
 
@@ -250,7 +248,7 @@ int Era3CommandTarget::EditedOrSelectedBlock() const
 
 bool Era3CommandTarget::Dispatch (int id, int argument)
 {
-    return DispatchPreset (id) || DispatchScene (id) || DispatchBlock (id, argument) || DispatchTools (id)
+    return DispatchPreset (id) || DispatchScene (id) || DispatchBlock (id, argument) || m_tools.Dispatch (id)
            || DispatchSettings (id) || DispatchLibrarian (id);
 }
 
@@ -450,136 +448,6 @@ bool Era3CommandTarget::DispatchBlock (int id, int argument)
         const int destination = slot >= source ? slot + 1 : slot;
         if (device != nullptr)
             device->CopyBlockChannel (block, source, destination);
-        return true;
-    }
-    return false;
-}
-
-bool Era3CommandTarget::DispatchTools (int id)
-{
-    auto* device = m_services.device;
-    switch (id)
-    {
-        case 1705:
-            if (device != nullptr)
-                device->LibraryLoad();
-            return true;
-        case 1700:
-        case 1701: m_panels->SaveToLibrary (id == 1701); return true;
-        case 1702: m_panels->RenameLibraryEntry(); return true;
-        case 1703: m_panels->DeleteLibraryEntry(); return true;
-        case 1704: m_panels->ShowLibraryFolder(); return true;
-        case 1901:
-            if (m_services.snapshots != nullptr)
-                m_services.snapshots->Clear();
-            return true;
-        case 1900:
-        {
-            if (m_services.settings == nullptr)
-                return true;
-            const juce::File folder (m_services.settings->m_snapshotsDir);
-            if (! folder.isDirectory())
-                if (const auto made = folder.createDirectory(); made.failed())
-                    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Show Snapshots",
-                                                "Unable to open Snapshots directory: " + made.getErrorMessage());
-            if (folder.isDirectory())
-                ProgramLauncher::Get().Open (folder);
-            return true;
-        }
-        case 1304:
-        case 1305:
-        case 1306:
-        case 1314:
-        case 2557:
-            return ExportList (id), true;
-        case 1310: OpenSharewell(); return true;
-        case 1316: ShowSysexFileInfo(); return true;
-        case 2551:
-        case 2552:
-            m_panels->PostCommandMessage (id);
-            return true;
-        case 2556: HandleToolsNamCapture(); return true;
-        case 2558: UpdateAllPresets(); return true;
-        case 1300:
-            m_panels->OpenUpdater();
-            return true;
-        case 1301:
-            if (m_panels->IsDialogVisible())
-                m_panels->CloseDialogs();
-            m_panels->ShowTuner (device != nullptr ? device->GetModel() : 0);
-            return true;
-        case 1302:
-        {
-            PRESET_STATUS status;
-            if (device != nullptr && GetPresetStatus (status) && status.edited != 0)
-            {
-                Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Manage Presets",
-                                         "Warning: if you launch Manage Presets your unsaved changes will be "
-                                         "discarded.\n\nDo you wish to continue?",
-                                         "OK", "Cancel", [this, device] (bool ok) {
-                                             if (! ok)
-                                                 return;
-                                             device->RevertPreset();
-                                             if (m_panels->CloseDialogs())
-                                                 m_panels->ShowManager (0);
-                                         });
-                return true;
-            }
-            if (m_panels->CloseDialogs())
-                m_panels->ShowManager (0);
-            return true;
-        }
-        case 1303:
-        case 2537:
-        case 1315:
-            if (m_panels->CloseDialogs())
-                m_panels->ShowManager (id == 1303 ? 1 : id == 2537 ? 2 : 3);
-            return true;
-        case 1312:
-            if (m_services.settings != nullptr)
-            {
-                juce::String input, output;
-                m_services.settings->GetDefaultMidiPorts (input, output);
-                m_panels->OpenDeviceList (input, output);
-            }
-            return true;
-        case 2536:
-            m_panels->CloseDialogs();
-            m_panels->ShowIrCapture (device != nullptr ? device->GetModel() : 0);
-            return true;
-        case 2547:
-        {
-            juce::String reason;
-            if (device == nullptr)
-                return true;
-            if (! device->SupportsSetLists (reason))
-            {
-                Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle, reason);
-                return true;
-            }
-            if (m_panels->IsDialogVisible())
-                m_panels->CloseDialogs();
-            m_panels->ShowSongs (device->GetModel());
-            return true;
-        }
-        default:
-            break;
-    }
-    if (id == 2403 || id == 2404) // Setup and Controllers: their blocks in the editor
-        return SelectEffectNow (id - 2402), true;
-    if (In (id, 2405, 2407) || id == 2513 || id == 2514)
-        return m_panels->TogglePanel (id), true;
-    if (id == 2515)
-    {
-        DEVICE_INFO info;
-        if (device != nullptr && device->GetDeviceVersion (info))
-            m_panels->ToggleLeveling (info);
-        return true;
-    }
-    if (In (id, 2516, 2535))
-    {
-        const bool global = id >= 2526;
-        m_panels->AddPerformControl ((id - 2516) % 10, global);
         return true;
     }
     return false;
@@ -910,19 +778,6 @@ void Era3CommandTarget::OnDeviceNotification (int code)
     m_deviceIdle = IsDeviceIdleAfter (code, m_deviceIdle);
 }
 
-void Era3CommandTarget::ExportList (int commandId)
-{
-    switch (commandId)
-    {
-        case 1304: m_exports.ExportPresetList(); break;
-        case 1314: m_exports.ExportPresetSceneNames(); break;
-        case 1305: m_exports.ExportCabList (false); break;
-        case 1306: m_exports.ExportCabList (true); break;
-        case 2557: m_exports.ExportNamList(); break;
-        default: break;
-    }
-}
-
 void Era3CommandTarget::OpenSharewell()
 {
     auto* device = m_services.device;
@@ -938,40 +793,4 @@ void Era3CommandTarget::OpenSharewell()
     }
     m_sharewellPending = true;
     device->RefreshPresetNames();
-}
-
-void Era3CommandTarget::HandleToolsNamCapture()
-{
-    // The maker's page on updating the USB firmware; a setting of ours, not the device's.
-    static constexpr const char* kUsbFirmwarePage = "https://support.korrin-audio.example/usb-firmware-update";
-    static constexpr int kOpenCapture = 2556;
-
-    juce::Component::SafePointer<juce::Component> content (m_panels->GetContentComponent());
-    if (content == nullptr)
-        return;
-    auto open = [content]
-    {
-        if (content != nullptr)
-            content->postCommandMessage (kOpenCapture);
-    };
-
-    // The check never keeps the tool closed: without a known requirement it just opens.
-    DEVICE_INFO info;
-    USB_FIRMWARE_VERSION required;
-    auto* device = m_services.device;
-    const auto warning = device != nullptr && device->GetDeviceVersion (info)
-                                 && device->GetRequiredUsbFirmware (required.major, required.minor)
-                             ? DescribeOutdatedUsbFirmware (info, required)
-                             : juce::String();
-    if (warning.isEmpty())
-    {
-        open();
-        return;
-    }
-    Dialogs::Get().ShowMessageWithButton (Dialogs::Icon::Warning, "USB Firmware Update Required", warning,
-                                          "How to Update", [open]
-    {
-        WebPages::Get().Open (juce::URL (kUsbFirmwarePage));
-        open();
-    });
 }

@@ -9,6 +9,7 @@
 #include "app/commands/PresetPicker.h"
 #include "app/commands/PresetStepCount.h"
 #include "app/commands/ReleaseNotesDialog.h"
+#include "app/commands/ToolsCommands.h"
 #include "app/commands/UpdateAllPresetsRun.h"
 #include "editor/CommandInvoker.h"
 
@@ -129,7 +130,6 @@ private:
     bool DispatchPreset (int id);
     bool DispatchScene (int id);
     bool DispatchBlock (int id, int argument);
-    bool DispatchTools (int id);
     bool DispatchSettings (int id);
     bool DispatchLibrarian (int id);
 
@@ -158,12 +158,7 @@ private:
     void InsertLibraryEntry (int entryId) { m_blocks.InsertLibraryEntry (entryId); }
     void LoadSnapshot (int index) { m_opener.LoadSnapshot (index); }
     void SelectEffectNow (int blockId) { m_blocks.SelectEffect (blockId); }
-    void ExportList (int commandId);
     void OpenSharewell();
-    void ShowSysexFileInfo() { m_opener.ShowSysexFileInfo(); }
-    /** Command 2556: warns when the USB firmware is too old, then opens the capture tool. */
-    void HandleToolsNamCapture();
-    void UpdateAllPresets() { m_updateAll.Run(); }
     void ShowReleaseNotes() { m_releaseNotes.Show(); }
     void OnDeviceListResult (const DeviceEnumerator& list);
     void ReopenLibrarian (int tab);
@@ -191,6 +186,7 @@ private:
     bool m_infoValid = false, m_capsValid = false;
     UpdateAllPresetsRun m_updateAll { m_context };
     ReleaseNotesDialog m_releaseNotes;
+    ToolsCommands m_tools { m_context, m_blocks, m_exports, m_opener, m_updateAll, [this] { OpenSharewell(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Era3CommandTarget)
 };

@@ -76,7 +76,7 @@ Tone3000View::Tone3000View (const juce::String& title, SkinManager* skin) : m_ti
     auto& yours = m_yourTonesPage->GetResults();
     yours.onOpen = open;
     yours.onHover = hover;
-    yours.onRetry = [this] { m_yourTones->Retry(); };
+    yours.onRetry = [this] { m_yourTones->GetList().Retry(); };
 
     m_messagePanel = std::make_unique<MessagePanel>();
     addChildComponent (*m_messagePanel);
@@ -96,13 +96,13 @@ void Tone3000View::MakeFlows()
         UpdateSearchSummary();
         LoadMoreIfNeeded();
     };
-    m_yourTones = std::make_unique<t3b::ToneListFlow> (m_yourTonesPage->GetResults(), "Loading your tones", true);
-    m_yourTones->fetch = [this] (int page, t3b::ToneListFlow::Reply reply) { FetchYourTones (page, std::move (reply)); };
-    m_yourTones->emptyNotice = [this] { return YourTonesNotice(); };
-    m_yourTones->onPageLanded = [this] {
-        UpdateYourTonesSummary();
-        LoadMoreIfNeeded();
+    auto filters = [this] {
+        return t3b::YourTonesFlow::FILTERS { m_yourTonesPage->GetSections().GetSelected(), m_nav->GetSearchField().GetText(),
+                                             m_nav->GetGearId(), m_nav->GetGearLabel() };
     };
+    m_yourTones = std::make_unique<t3b::YourTonesFlow> (m_yourTonesPage->GetResults(), filters, t3b::ListsThrough (m_client));
+    m_yourTones->onSummary = [this] (const juce::String& text) { m_yourTonesPage->SetSummary (text); };
+    m_yourTones->onPageLanded = [this] { LoadMoreIfNeeded(); };
     m_signIn = std::make_unique<t3b::SignInFlow> ([] { return t3k::createAuthFlow(); });
     m_signIn->onWaiting = [this] {
         ShowMessage ("Finish signing in in your browser. You'll be brought back here automatically.", "Cancel", [this] { m_signIn->Cancel(); });
@@ -119,6 +119,11 @@ void Tone3000View::MakeFlows()
     m_detail->onLanded = [this] {
         m_nav->SetBackRight (m_assetPage->GetContentRight());
         ScrollChanged();
+    };
+    m_guidance.onSettingChanged = [this] (int setting) {
+        auditionGuidance = (AUDITION_GUIDANCE) setting;
+        if (onAuditionGuidanceChanged)
+            onAuditionGuidanceChanged (auditionGuidance);
     };
     m_downloads = std::make_unique<t3b::ModelDownloadFlow> (t3b::DownloadThrough (m_client));
     m_downloads->onProgress = [this] (const juce::String& status, double progress) { ShowDownloadProgress (status, progress); };
@@ -154,16 +159,6 @@ Tone3000View::~Tone3000View()
     m_scrollArea.reset();
     m_nav.reset();
     setLookAndFeel (nullptr);
-}
-
-juce::String Tone3000View::GuidanceToText (int guidance)
-{
-    return guidance == EVERY ? "every" : guidance == NEVER ? "never" : "session";
-}
-
-Tone3000View::AUDITION_GUIDANCE Tone3000View::GuidanceFromText (const juce::String& text)
-{
-    return text == "session" ? SESSION : text == "never" ? NEVER : EVERY;
 }
 
 void Tone3000View::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -214,9 +209,6 @@ void Tone3000View::UpdateConnection()
     m_creatorsLoaded = false;
     m_creatorsPage->Clear();
     m_yourTones->Stop();
-    m_yourTonesLoaded = false;
-    m_yourTonesPage->GetResults().Clear();
-    m_yourTonesPage->SetSummary ({});
     ShowPage (MESSAGE_PAGE);
     m_discoverScroll = m_creatorsScroll = m_yourTonesScroll = 0;
     RetireAsset();
@@ -355,7 +347,7 @@ void Tone3000View::ShowCreatorsPage()
 
 void Tone3000View::ShowYourTonesPage()
 {
-    if (SwitchToList (3, YOUR_TONES_PAGE, m_yourTonesScroll) && ! m_yourTonesLoaded)
+    if (SwitchToList (3, YOUR_TONES_PAGE, m_yourTonesScroll) && ! m_yourTones->IsLoaded())
         ReloadYourTones();
 }
 

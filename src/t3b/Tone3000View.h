@@ -2,6 +2,7 @@
 
 #include "t3b/AppLogo.h"
 #include "t3b/ImageLoader.h"
+#include "t3b/flows/AuditionGuidanceFlow.h"
 #include "t3b/flows/CreatorListFlow.h"
 #include "t3b/flows/ModelDownloadFlow.h"
 #include "t3b/flows/NavFlow.h"
@@ -10,6 +11,7 @@
 #include "t3b/flows/ToneDetailFlow.h"
 #include "t3b/flows/ToneFeedFlow.h"
 #include "t3b/flows/ToneSearchFlow.h"
+#include "t3b/flows/YourTonesFlow.h"
 #include "t3k/AsyncScope.h"
 #include "t3k/CataloguePaths.h"
 #include "t3k/Client.h"
@@ -100,8 +102,8 @@ public:
     /** A download for audition or install runs. */
     bool busy = false;
 
-    static juce::String GuidanceToText (int guidance);
-    static AUDITION_GUIDANCE GuidanceFromText (const juce::String& text);
+    static juce::String GuidanceToText (int guidance) { return t3b::AuditionGuidanceFlow::ToText (guidance); }
+    static AUDITION_GUIDANCE GuidanceFromText (const juce::String& text) { return (AUDITION_GUIDANCE) t3b::AuditionGuidanceFlow::FromText (text); }
     static juce::Rectangle<int> GripBounds() { return { 1248, 900, 32, 32 }; }
     static void LoadAppLogo (SkinManager* skin, std::unique_ptr<juce::Drawable>& logo, juce::Point<int>& size) { t3b::LoadAppLogo (skin, logo, size); }
     /** The tones whose format is exactly "nam", in order. */
@@ -177,9 +179,6 @@ private:
     void LoadLatest();
     void LoadCreators() override;
     void ReloadYourTones() override;
-    void FetchYourTones (int page, t3b::ToneListFlow::Reply reply);
-    juce::String YourTonesNotice();
-    void UpdateYourTonesSummary();
 
     void CloseAsset();
     void RetireAsset();
@@ -215,7 +214,7 @@ private:
     bool m_sortMenuOpen = false;
 
     std::unique_ptr<t3b::ToneSearchFlow> m_search;
-    std::unique_ptr<t3b::ToneListFlow> m_yourTones;
+    std::unique_ptr<t3b::YourTonesFlow> m_yourTones;
     std::unique_ptr<t3b::ModelDownloadFlow> m_downloads;
     std::unique_ptr<t3b::ToneFeedFlow> m_trending;
     std::unique_ptr<t3b::ToneFeedFlow> m_latest;
@@ -228,15 +227,13 @@ private:
     int m_discoverScroll = 0;
     bool m_creatorsLoaded = false;
     int m_creatorsScroll = 0;
-    bool m_yourTonesLoaded = false;
     int m_yourTonesScroll = 0;
 
     juce::WeakReference<juce::Component> m_hoveredRow;
 
     std::unique_ptr<DownloadPanel> m_downloadPanel;
     std::unique_ptr<GuidancePanel> m_guidancePanel;
-    t3k::Model m_pendingModel;
-    bool m_guidanceShown = false;
+    t3b::AuditionGuidanceFlow m_guidance { [this] { return (int) auditionGuidance; } };
 
     t3k::AsyncScope m_lifeScope;
     // The account answer has a scope of its own: one for the previous account must not

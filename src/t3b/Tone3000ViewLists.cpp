@@ -1,5 +1,5 @@
 // Tone3000View: the search with its paging, the Discover feeds, the creators, the user's
-// own tone lists, the suggestions and the sort menu.
+// own tone lists (their decisions in YourTonesFlow), the suggestions and the sort menu.
 #include "t3b/Tone3000View.h"
 
 #include "t3b/BrowserLookAndFeel.h"
@@ -41,7 +41,7 @@ void Tone3000View::LoadMoreIfNeeded()
     if (m_page == SEARCH_PAGE)
         m_search->GetList().LoadMoreIfNear (m_resultsPage->GetContentHeight() - bottom);
     else if (m_page == YOUR_TONES_PAGE)
-        m_yourTones->LoadMoreIfNear (m_yourTonesPage->GetContentHeight() - bottom);
+        m_yourTones->GetList().LoadMoreIfNear (m_yourTonesPage->GetContentHeight() - bottom);
 }
 
 void Tone3000View::UpdateSearchSummary()
@@ -80,48 +80,12 @@ void Tone3000View::ReloadYourTones()
     if (! m_connected)
         return;
     HideFlyout();
-    m_yourTonesLoaded = true;
     m_yourTones->Restart();
     if (m_page == YOUR_TONES_PAGE)
         ScrollTo (0);
     else
         m_yourTonesScroll = 0;
-    UpdateYourTonesSummary();
-    m_yourTones->RequestNext();
-}
-
-juce::String Tone3000View::YourTonesNotice()
-{
-    const char* words[] = { "favorite", "created", "downloaded" };
-    const juce::String word = words[juce::jlimit (0, 2, m_yourTonesPage->GetSections().GetSelected())];
-    return m_nav->GetSearchField().GetText().trim().isNotEmpty() || m_nav->GetGearLabel().isNotEmpty()
-               ? "No " + word + " tones match these filters."
-               : "No " + word + " tones yet.";
-}
-
-void Tone3000View::FetchYourTones (int page, t3b::ToneListFlow::Reply reply)
-{
-    const int section = juce::jlimit (0, 2, m_yourTonesPage->GetSections().GetSelected());
-    t3k::ListQuery query;
-    query.page = page;
-    query.page_size = t3b::ToneSearchFlow::kPageSize;
-    query.sort = m_nav->GetGearId();
-    query.query = m_nav->GetSearchField().GetText().trim();
-    if (section == 1)
-        m_client.listCreatedTones (query, std::move (reply));
-    else if (section == 2)
-        m_client.listDownloadedTones (query, std::move (reply));
-    else
-        m_client.listFavoritedTones (query, std::move (reply));
-}
-
-void Tone3000View::UpdateYourTonesSummary()
-{
-    auto text = t3b::ListCountText (m_yourTones->GetShown(), m_yourTones->GetTotal(), m_yourTones->HasMore(), " tone", " tones");
-    const auto label = m_nav->GetGearLabel();
-    if (text.isNotEmpty() && label.isNotEmpty())
-        text << " in " << label;
-    m_yourTonesPage->SetSummary (text);
+    m_yourTones->RequestFirst();
 }
 
 void Tone3000View::ShowSortMenu()

@@ -1,5 +1,5 @@
-// Tone3000View: the tone detail page, the audition guidance, the model downloads and the
-// saving of models the host does not take.
+// Tone3000View: the tone detail page, the audition guidance's panel (its decisions in
+// AuditionGuidanceFlow), the model downloads and the saving of models the host does not take.
 #include "t3b/Tone3000View.h"
 
 #include "core/Dialogs.h"
@@ -72,7 +72,7 @@ void Tone3000View::RequestAudition (const t3k::Model& model)
 {
     if (busy || m_guidancePanel != nullptr)
         return;
-    if (auditionGuidance == EVERY || (auditionGuidance == SESSION && ! m_guidanceShown))
+    if (m_guidance.IsDue())
         ShowAuditionGuidance (model);
     else
         DownloadAudition (model);
@@ -81,7 +81,7 @@ void Tone3000View::RequestAudition (const t3k::Model& model)
 void Tone3000View::ShowAuditionGuidance (const t3k::Model& model)
 {
     HideFlyout();
-    m_pendingModel = model;
+    m_guidance.Hold (model);
     m_guidancePanel = std::make_unique<GuidancePanel>();
     if (auditionGuidance >= 0 && auditionGuidance <= 2)
         m_guidancePanel->choices[(size_t) auditionGuidance]->setToggleState (true, juce::dontSendNotification);
@@ -96,33 +96,20 @@ void Tone3000View::ShowAuditionGuidance (const t3k::Model& model)
 
 void Tone3000View::CloseGuidance (bool proceed)
 {
-    const auto model = m_pendingModel;
     int choice = auditionGuidance;
     if (m_guidancePanel != nullptr)
     {
-        choice = 0;
-        for (int i = 0; i < 3; ++i)
-            if (m_guidancePanel->choices[(size_t) i]->getToggleState())
-                choice = i;
+        choice = m_guidancePanel->GetChoice();
         // Called from the panel's own button: it goes on a later turn.
         std::shared_ptr<GuidancePanel> panel (m_guidancePanel.release());
         panel->setVisible (false);
         removeChildComponent (panel.get());
         juce::MessageManager::callAsync ([panel] {});
     }
-    m_pendingModel = {};
     if (isShowing())
         grabKeyboardFocus();
-    if (! proceed)
-        return;
-    m_guidanceShown = true;
-    if (choice != auditionGuidance)
-    {
-        auditionGuidance = (AUDITION_GUIDANCE) choice;
-        if (onAuditionGuidanceChanged)
-            onAuditionGuidanceChanged (auditionGuidance);
-    }
-    DownloadAudition (model);
+    if (const auto model = m_guidance.Answer (proceed, choice))
+        DownloadAudition (*model);
 }
 
 void Tone3000View::BeginBusy()

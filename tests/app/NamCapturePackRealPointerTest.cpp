@@ -129,3 +129,55 @@ TEST_F (NamCapturePackRealPointer, ChoosesAPackFromSetupBySearchAndClick)
     ASSERT_TRUE (Until ([&] { return view.GetDialogCount() == 0; }));
     EXPECT_EQ (view.GetSession().existingToneId, 2);
 }
+
+// Leaving Setup for an existing pack not chosen yet: a click on the Capture tab asks for
+// the pack and opens nothing, and the question's button opens the picker. With a pack
+// chosen, its remove button goes back to a new pack, and the Capture tab then opens at once.
+TEST_F (NamCapturePackRealPointer, TheCaptureTabAsksForTheExistingPackUntilItIsChosenOrRemoved)
+{
+    auto& view = rig.View();
+    catalogue.Created ("", Catalogue::Page ({ Catalogue::Tone (1, "Clean Twin", "amp") }));
+    catalogue.Pack (1, LoopbackHttpServer::Reply::Json (200, Catalogue::Tone (1, "Clean Twin", "amp")),
+                    { "{\"id\": 11, \"name\": \"Twin 1\", \"model_url\": \"https://models.invalid/11.nam\"}" });
+    auto* existing = FindButton (view.GetSetupPage(), "Edit/Add To Existing");
+    ASSERT_NE (existing, nullptr);
+    Click (*existing);
+    ASSERT_TRUE (Until ([&] { return view.GetSession().activity == 1; }));
+    auto* apply = FindButton (view.GetSetupPage(), "Apply Settings");
+    ASSERT_NE (apply, nullptr);
+    Click (*apply);
+    ASSERT_TRUE (Until ([&] { return view.GetSession().settingsApplied && ! view.IsTabLocked (NamCaptureView::CAPTURE); }));
+
+    Click (view.GetTabButton (NamCaptureView::CAPTURE));
+    ASSERT_TRUE (Until ([&] { return view.GetTopDialog() != nullptr && view.GetTopDialog()->isShowing(); }));
+    EXPECT_EQ (view.GetTopDialog()->GetTitle(), "CHOOSE A TONE PACK");
+    EXPECT_EQ (view.GetCurrentTab(), NamCaptureView::SETUP);
+    lfrender::KeepForALook (rig.Window()->createComponentSnapshot (rig.Window()->getLocalBounds()), "nam-capture-choose-pack-question.png");
+    auto* choose = FindButton (*view.GetTopDialog(), "Choose Tone Pack");
+    ASSERT_NE (choose, nullptr);
+    Click (*choose);
+    NamCaptureView::PackPickerBody* picker = nullptr;
+    ASSERT_TRUE (Until ([&] {
+        auto* top = view.GetTopDialog();
+        picker = top != nullptr ? dynamic_cast<NamCaptureView::PackPickerBody*> (top->GetBody()) : nullptr;
+        return picker != nullptr && picker->isShowing() && picker->GetPacks().size() == 1 && view.GetDialogCount() == 1;
+    }));
+    Click (picker->GetList(), { 300, NamCaptureView::PackPickerBody::kRowHeight / 2 });
+    ASSERT_TRUE (Until ([&] { return view.GetSession().existingToneId == 1 && view.GetDialogCount() == 0; }));
+    EXPECT_EQ (view.GetCurrentTab(), NamCaptureView::SETUP) << "choosing the pack opens no tab";
+
+    auto* remove = FindButton (view.GetSetupPage(), juce::String (juce::CharPointer_UTF8 ("\xc3\x97")));
+    ASSERT_NE (remove, nullptr);
+    ASSERT_TRUE (Until ([&] { return remove->isShowing(); }));
+    Click (*remove);
+    ASSERT_TRUE (Until ([&] { return view.GetSession().activity == 0; }));
+    EXPECT_EQ (view.GetDialogCount(), 0);
+    // A new pack applies the settings anew.
+    ASSERT_TRUE (Until ([&] { return apply->isShowing(); }));
+    Click (*apply);
+    ASSERT_TRUE (Until ([&] { return view.GetSession().settingsApplied && ! view.IsTabLocked (NamCaptureView::CAPTURE); }));
+    Click (view.GetTabButton (NamCaptureView::CAPTURE));
+    ASSERT_TRUE (Until ([&] { return view.GetCurrentTab() == NamCaptureView::CAPTURE; }));
+    EXPECT_EQ (view.GetDialogCount(), 0);
+    lfrender::KeepForALook (rig.Window()->createComponentSnapshot (rig.Window()->getLocalBounds()), "nam-capture-new-pack-capture-tab.png");
+}

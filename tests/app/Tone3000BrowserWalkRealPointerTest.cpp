@@ -8,6 +8,9 @@
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
 #include "t3b/AssetPage.h"
+#include "t3b/Chip.h"
+#include "t3b/ChipGroup.h"
+#include "t3b/GuidancePanel.h"
 #include "t3b/MessagePanel.h"
 #include "t3b/ModelRow.h"
 #include "t3b/ModelsPanel.h"
@@ -17,6 +20,7 @@
 #include "t3b/ResultRow.h"
 #include "t3b/ResultsPage.h"
 #include "t3b/TextField.h"
+#include "t3b/YourTonesPage.h"
 #include "t3b/Tone3000View.h"
 #include "t3k/Service.h"
 
@@ -324,6 +328,63 @@ TEST_F (Tone3000BrowserWalkRealPointer, AModelInstalledFromItsRowLandsInTheSlotC
     EXPECT_EQ (writtenSlots, 2) << "only the two chosen slots";
     EXPECT_EQ (emulator->GetState().system.transferMode, 0.0f);
     lfrender::KeepForALook (window->createComponentSnapshot (window->getLocalBounds()), "t3k-browser-walk-install-closed.png");
+}
+
+// An audition as a user meets it: the guidance shows first, "Don't show again" ticked and
+// Audition clicked, the model lands in the unit's Scratch Pad and the setting is kept; the
+// next audition goes straight on. The tone is then listed under Your Tones > Downloaded,
+// and only there: the Favorites section the page opens on says it has none.
+TEST_F (Tone3000BrowserWalkRealPointer, AnAuditionPastTheGuidanceFillsTheScratchPadAndYourTonesListTheDownload)
+{
+    ASSERT_NO_FATAL_FAILURE (OpenThePlexiToneSignedIn ("audition-"));
+    auto& view = slot->GetView();
+    auto& browser = *slot->GetComponent();
+    auto& models = view.GetAssetPage()->GetModelsPanel();
+    auto& settings = *services->m_globalConfiguration;
+    ASSERT_EQ (view.auditionGuidance, Tone3000View::EVERY);
+
+    ClickOnce (models.GetRow (0)->GetAuditionButton());
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetGuidancePanel() != nullptr && view.GetGuidancePanel()->isShowing(); }));
+    auto& never = *view.GetGuidancePanel()->choices[Tone3000View::NEVER];
+    ClickOnce (never);
+    ASSERT_TRUE (DispatchUntil ([&] { return never.getToggleState(); }));
+    Keep (browser, "audition-guidance");
+    EXPECT_EQ (Written (VORT3_EMULATOR_NAMS::kScratchPad), nullptr) << "nothing is sent before the answer";
+    ClickOnce (view.GetGuidancePanel()->auditionButton);
+    ASSERT_TRUE (DispatchUntil ([&] { return view.GetGuidancePanel() == nullptr; }));
+    ASSERT_TRUE (DispatchUntil ([&] { return Written (VORT3_EMULATOR_NAMS::kScratchPad) != nullptr && ! view.busy; }, 60000));
+    EXPECT_STREQ (Written (VORT3_EMULATOR_NAMS::kScratchPad)->name, "Plexi Crunch A2");
+    EXPECT_EQ (view.auditionGuidance, Tone3000View::NEVER);
+    EXPECT_EQ (settings.m_tone3000AuditionGuidance, "never");
+
+    // Never again: the second audition downloads at once.
+    const auto files = [&] {
+        int n = 0;
+        const auto log = PeerLog (*peer);
+        for (const auto& entry : *log.getArray())
+            n += entry["event"].toString() == "file" && (int) entry["id"] == 1001 && (bool) entry["ok"] ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ (files(), 1);
+    ClickOnce (models.GetRow (0)->GetAuditionButton());
+    ASSERT_TRUE (DispatchUntil ([&] { return files() == 2 && ! view.busy; }, 60000));
+    EXPECT_EQ (view.GetGuidancePanel(), nullptr);
+
+    // Your Tones opens on Favorites, which holds none; Downloaded lists the plexi tone.
+    auto& yours = view.GetYourTonesPage();
+    ClickOnce (view.GetNav().GetTabButton (3));
+    ASSERT_TRUE (DispatchUntil ([&] {
+        return view.GetPage() == Tone3000View::YOUR_TONES_PAGE && ! yours.GetResults().IsLoading() && yours.isShowing();
+    }, 60000));
+    EXPECT_EQ (yours.GetSections().GetSelected(), 0);
+    EXPECT_EQ (yours.GetResults().GetNumRows(), 0);
+    ClickOnce (*yours.GetSections().GetChip (2));
+    ASSERT_TRUE (DispatchUntil ([&] {
+        return yours.GetSections().GetSelected() == 2 && ! yours.GetResults().IsLoading() && yours.GetResults().GetNumRows() == 1
+               && yours.GetResults().GetRow (0)->isShowing();
+    }, 60000));
+    EXPECT_EQ (yours.GetResults().GetRow (0)->GetTone().title, "Peer Plexi Crunch");
+    Keep (browser, "your-tones-downloaded");
 }
 
 namespace

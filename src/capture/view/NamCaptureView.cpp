@@ -20,7 +20,6 @@
 namespace
 {
 const char* const kTabNames[] = { "Setup", "Capture", "Tone Pack", "Save / Upload", "Your Captures" };
-const char* const kBusyText = "Stop the test, recording or playback on the Capture tab first.";
 
 juce::String SiteDomain()
 {
@@ -61,11 +60,13 @@ NamCaptureView::NamCaptureView()
     m_tonePack = std::make_unique<ncu::TonePackPage> (m_session);
     m_uploader = std::make_unique<ncu::Uploader> (m_session);
     m_steps = std::make_unique<ncu::CaptureSteps> (m_session, [this] { return m_uploader->HasTrainingRows(); });
+    m_tabsFlow = std::make_unique<ncu::CaptureTabsFlow> (*m_steps, m_dialogStack);
     m_packs = std::make_unique<ncu::CapturePackFlow> (m_session, *m_uploader, m_dialogStack);
     m_accountFlow = std::make_unique<ncu::CaptureAccountFlow> (m_session, m_packs->GetDraft(), *m_uploader, m_dialogStack);
     m_training = std::make_unique<ncu::CaptureTrainingFlow> (m_session, m_packs->GetDraft(), *m_uploader, m_dialogStack);
     m_delivery = std::make_unique<ncu::CaptureDeliveryFlow> (m_session, *m_uploader, m_modelHost, m_dialogStack);
     m_settings = std::make_unique<ncu::CaptureSettingsFlow> (m_session, m_settingsDevice, m_dialogStack);
+    m_sessionFlow = std::make_unique<ncu::CaptureSessionFlow> (m_session, m_dialogStack);
     m_saveUpload = std::make_unique<ncu::SaveUploadPage> (m_session);
     m_yourCaptures = std::make_unique<ncu::YourCapturesPage>();
     for (juce::Component* page : { (juce::Component*) m_setup.get(), (juce::Component*) m_capture.get(),
@@ -192,6 +193,20 @@ void NamCaptureView::WirePages()
     m_settings->onApplying = [this] (bool running) { m_setup->SetApplyEnabled (! running); };
     m_settings->onStopActivity = [this] { m_capture->StopActivity(); };
     m_settings->onRefresh = [this] { RefreshPages(); };
+    m_tabsFlow->currentTab = [this] { return m_currentTab; };
+    m_tabsFlow->onShowTab = [this] (int tab) { ShowTab (tab); };
+    m_tabsFlow->onFlashStep = [this] (int step) { FlashStep (step); };
+    m_tabsFlow->onFlashTab = [this] (int tab) { ncu::Flash (*m_tabs[tab]); };
+    m_tabsFlow->onChooseTonePack = [this] { ChooseTonePack(); };
+    m_sessionFlow->isCaptureBusy = [this] { return IsCaptureBusy(); };
+    m_sessionFlow->onReset = [this] {
+        m_packs->ResetSession();
+        StopActivity();
+        RefreshPages();
+        ShowTab (SETUP);
+    };
+    m_sessionFlow->onSetupChanged = [this] { OnSetupChanged(); };
+    m_sessionFlow->onUndoSettings = [this] { UndoSettings(); };
 
     auto& account = *m_accountFlow;
     account.onChanged = [this] { UpdateAccount(); };
@@ -288,38 +303,6 @@ void NamCaptureView::ShowTab (int tab)
     RefreshTabs();
 }
 
-void NamCaptureView::RequestTab (int tab)
-{
-    if (m_steps->NeedsPackChoice (m_currentTab, tab))
-    {
-        juce::Array<ncu::DialogPanel::BUTTON> buttons;
-        buttons.add ({ "Cancel", 0, nullptr, true, nullptr });
-        buttons.add ({ ncu::ExpandPlaceholders ("Choose Tone Pack\u2026"), 1,
-                       [this] { ChooseTonePack(); }, false, nullptr });
-        ShowDialog (ncu::DialogPanel::CreateWithText (
-            "CHOOSE A TONE PACK", "Choose the existing Tone Pack to add captures to, or select New Tone Pack.",
-            buttons, 500, false));
-        return;
-    }
-    ShowTab (tab);
-}
-
-void NamCaptureView::GoToTab (int tab)
-{
-    Follow (m_steps->OnTabClicked (tab, m_currentTab));
-}
-
-void NamCaptureView::Follow (const ncu::CaptureSteps::ACTION& action)
-{
-    switch (action.kind)
-    {
-        case ncu::CaptureSteps::ACTION::OPEN: RequestTab (action.step); break;
-        case ncu::CaptureSteps::ACTION::FLASH_STEP: FlashStep (action.step); break;
-        case ncu::CaptureSteps::ACTION::FLASH_TAB: ncu::Flash (*m_tabs[action.step]); break;
-        case ncu::CaptureSteps::ACTION::NOTHING: break;
-    }
-}
-
 void NamCaptureView::FlashStep (int step)
 {
     switch (step)
@@ -334,11 +317,6 @@ void NamCaptureView::FlashStep (int step)
         case SAVE_UPLOAD: m_saveUpload->FlashNeeded(); break;
         default: break;
     }
-}
-
-void NamCaptureView::NextStep (int step)
-{
-    Follow (m_steps->OnNext (step));
 }
 
 void NamCaptureView::RefreshTabs()
@@ -372,14 +350,6 @@ void NamCaptureView::OnUploaderChange()
 bool NamCaptureView::IsCaptureBusy() const
 {
     return m_capture != nullptr && m_capture->GetState() != ncu::CapturePage::IDLE;
-}
-
-bool NamCaptureView::WarnIfCaptureBusy (const juce::String& title)
-{
-    if (! IsCaptureBusy())
-        return false;
-    ShowMessage (title, kBusyText);
-    return true;
 }
 
 // ---- layout, paint, keys -------------------------------------------------------------

@@ -5,9 +5,11 @@
 #include "capture/flows/CaptureAccountFlow.h"
 #include "capture/flows/CaptureDeliveryFlow.h"
 #include "capture/flows/CapturePackFlow.h"
+#include "capture/flows/CaptureSessionFlow.h"
 #include "capture/flows/CaptureSettingsFlow.h"
 #include "capture/flows/CaptureSteps.h"
 #include "capture/flows/CaptureSuggestions.h"
+#include "capture/flows/CaptureTabsFlow.h"
 #include "capture/flows/CaptureTrainingFlow.h"
 #include "capture/flows/NewPackDraft.h"
 #include "capture/kit/Session.h"
@@ -140,9 +142,9 @@ public:
 
     // Tabs and gates.
     void ShowTab (int tab);
-    void RequestTab (int tab);
-    void GoToTab (int tab);
-    void NextStep (int step);
+    void RequestTab (int tab) { m_tabsFlow->RequestTab (tab); }
+    void GoToTab (int tab) { m_tabsFlow->GoToTab (tab); }
+    void NextStep (int step) { m_tabsFlow->NextStep (step); }
     void RefreshTabs();
     void RefreshPages();
     void FlashStep (int step);
@@ -164,7 +166,7 @@ public:
         m_dialogStack.ShowConfirm (title, text, confirmLabel, std::move (confirm), std::move (cancel));
     }
     /** While the Capture tab works, a notice with the title says so and the answer is true. */
-    bool WarnIfCaptureBusy (const juce::String& title);
+    bool WarnIfCaptureBusy (const juce::String& title) { return m_sessionFlow->WarnIfCaptureBusy (title); }
     int GetDialogCount() const { return m_dialogStack.Count(); }
     ncu::DialogPanel* GetDialog (int index) const { return m_dialogStack.Get (index); }
     ncu::DialogPanel* GetTopDialog() const { return m_dialogStack.Top(); }
@@ -173,14 +175,14 @@ public:
     class SceneCheckBody;
     class SettingLevelsBody;
     void ApplySettings() { m_settings->Apply(); }
-    void ResetSettings();
+    void ResetSettings() { m_sessionFlow->ResetSettings(); }
     /** Before a capture: runs `then` once the scene is right or the user goes on anyway. */
     void CheckScene (std::function<void()> then);
     void ShowSettingLevels();
 
-    // New session and leaving an existing pack (NamCaptureViewSession.cpp).
-    void StartNewSession();
-    void ResetSession();
+    // New session and leaving an existing pack: the decisions are CaptureSessionFlow's.
+    void StartNewSession() { m_sessionFlow->StartNewSession(); }
+    void ResetSession() { m_sessionFlow->ResetSession(); }
     void OnSetupChanged() { m_packs->OnSetupChanged(); }
     void LeaveExistingPack() { m_packs->LeaveExistingPack(); }
     void UndoSettings() { m_settings->Undo(); }
@@ -199,8 +201,8 @@ public:
     void ShowRequiredSettings();
     void ShowAudioSettings();
     void ShowTonePackInfo();
-    bool CanChangeCaptureType();
-    void ChooseNewTonePack();
+    bool CanChangeCaptureType() { return m_sessionFlow->CanChangeCaptureType(); }
+    void ChooseNewTonePack() { m_sessionFlow->ChooseNewTonePack(); }
 
     // Sign-in and account (NamCaptureViewAccount.cpp).
     /** Starts a browser sign-in; one that runs already goes on. */
@@ -322,8 +324,6 @@ public:
 private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void WirePages();
-    /** Opens, flashes or does nothing, as the steps' gates decided. */
-    void Follow (const ncu::CaptureSteps::ACTION& action);
     bool IsCaptureBusy() const;
     /** The engine of the device the view was handed; null without one. */
     NamCaptureEngine* CaptureEngine() const;
@@ -350,6 +350,7 @@ private:
     bool m_listening = false;
     // The flows over the session and the uploader: after them, so they go first.
     std::unique_ptr<ncu::CaptureSteps> m_steps;
+    std::unique_ptr<ncu::CaptureTabsFlow> m_tabsFlow;
     std::unique_ptr<ncu::CapturePackFlow> m_packs;
     std::unique_ptr<ncu::CaptureAccountFlow> m_accountFlow;
     std::unique_ptr<ncu::CaptureTrainingFlow> m_training;
@@ -357,6 +358,7 @@ private:
     std::unique_ptr<ncu::CaptureDeliveryFlow> m_delivery;
     CaptureSettingsDeviceOfView m_settingsDevice { *this };
     std::unique_ptr<ncu::CaptureSettingsFlow> m_settings;
+    std::unique_ptr<ncu::CaptureSessionFlow> m_sessionFlow;
     ncu::CaptureSuggestions m_suggestions;
 
     // Members of sign-in and the account.

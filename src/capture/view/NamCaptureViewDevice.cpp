@@ -6,13 +6,6 @@
 #include "capture/view/SceneCheckBody.h"
 #include "capture/view/SettingLevelsBody.h"
 
-void NamCaptureView::ResetSettings()
-{
-    if (WarnIfCaptureBusy ("RESET"))
-        return;
-    UndoSettings();
-}
-
 void NamCaptureView::CheckScene (std::function<void()> then)
 {
     const int scene = m_settings->SceneToCheck();

@@ -177,18 +177,3 @@ void NamCaptureView::ShowTonePackInfo()
                  "groups those variations together.\n\nEven when you create only one capture, it belongs to a Tone "
                  "Pack.");
 }
-
-bool NamCaptureView::CanChangeCaptureType()
-{
-    return ! WarnIfCaptureBusy ("CAPTURE TYPE");
-}
-
-void NamCaptureView::ChooseNewTonePack()
-{
-    if (WarnIfCaptureBusy ("TONE PACK"))
-        return;
-    // Back to a new pack as the Setup tab's radio does it: with no pack loaded there is
-    // nothing to leave, and the details typed for the new pack stay.
-    m_session.activity = 0;
-    OnSetupChanged();
-}

@@ -22,6 +22,18 @@ ToneDetailFlow::GetTone ToneThrough (t3k::Client& client)
     return [&client] (int toneId, ToneDetailFlow::Reply reply) { client.getToneWithModels (toneId, std::move (reply)); };
 }
 
+YourTonesFlow::ListTones ListsThrough (t3k::Client& client)
+{
+    return [&client] (YourTonesFlow::SECTION section, const t3k::ListQuery& query, ToneListFlow::Reply reply) {
+        if (section == YourTonesFlow::CREATED)
+            client.listCreatedTones (query, std::move (reply));
+        else if (section == YourTonesFlow::DOWNLOADED)
+            client.listDownloadedTones (query, std::move (reply));
+        else
+            client.listFavoritedTones (query, std::move (reply));
+    };
+}
+
 void AskThrough (Suggestions& suggestions, t3k::Client& client)
 {
     suggestions.searchUsers = UsersThrough (client);

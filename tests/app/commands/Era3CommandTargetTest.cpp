@@ -4,6 +4,7 @@
 #include "skin/CommandMenuTables.h"
 #include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/CommandTargetRig.h"
+#include "support/RecordingLauncher.h"
 
 #include <cstring>
 
@@ -452,4 +453,28 @@ TEST (CommandDispatch, PresetStepsClickedDuringALoadAddUpToOneLoadAfterIt)
     rig.device.presetChangeStarts = true;
     rig.target->InvokeCommand (1123);
     EXPECT_EQ (rig.device.calls, juce::StringArray ({ "ChangePreset 28", "ChangePreset 28" }));
+}
+
+// Show Snapshots makes the folder when it is missing; one that cannot be made is told and
+// nothing is opened.
+TEST (CommandDispatch, ShowSnapshotsMakesTheFolderOrSaysWhyItCannot)
+{
+    TargetRig rig;
+    RecordingLauncher launcher;
+    const auto missing = rig.home.Get().getChildFile ("snaps");
+    rig.settings.m_snapshotsDir = missing.getFullPathName();
+    rig.target->InvokeCommand (1900);
+    EXPECT_TRUE (missing.isDirectory());
+    ASSERT_EQ (launcher.opened.size(), 1u);
+    EXPECT_EQ (launcher.opened[0], missing);
+    EXPECT_TRUE (rig.dialogs.GetShown().empty());
+
+    const auto file = rig.home.Get().getChildFile ("a-file");
+    ASSERT_TRUE (file.replaceWithText ("x"));
+    rig.settings.m_snapshotsDir = file.getChildFile ("snaps").getFullPathName();
+    rig.target->InvokeCommand (1900);
+    EXPECT_EQ (launcher.opened.size(), 1u);
+    ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (rig.dialogs.GetShown()[0].title, "Show Snapshots");
+    EXPECT_TRUE (rig.dialogs.LastText().startsWith ("Unable to open Snapshots directory: "));
 }
