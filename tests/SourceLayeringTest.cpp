@@ -82,6 +82,7 @@ bool IsGuiModule (const juce::String& module) { return module == "juce_gui_basic
 // but nothing they include, directly or through those files, takes a GUI module in.
 const char* const kWindowFreeFolders[] = {
     "capture/flows",
+    "editor/block/flows",
     "exchange/flows",
     "updater/flows",
 };

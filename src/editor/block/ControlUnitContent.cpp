@@ -46,14 +46,12 @@ const NAMED_BUTTON kPaintedButtons[] = {
 } // namespace
 
 ControlUnitContent::ControlUnitContent (const SERVICES& services)
-    : Vort3ComponentComm (services.comm), m_services (services), m_device (services.device), m_host (services.host)
+    : Vort3ComponentComm (services.comm), m_services (services), m_device (services.device), m_host (services.host),
+      m_status (services.device, *this),
+      m_polling (*this, services.device, m_status, services.editor.settings, services.comm.effects),
+      m_events (*this, m_status), m_clicks (*this, services.device, m_status, *this, services.editor.settings),
+      m_saving (services.editor.settings, services.snapshots, services.editor.language, m_status)
 {
-    m_polls[kPollAmp1] = { 58, 0, false, {}, 0, 0.0f };
-    m_polls[kPollAmp2] = { 59, 0, false, {}, 0, 0.0f };
-    m_polls[kPollTempo] = { 2, 32, false, {}, 0, 0.0f };
-    m_polls[kPollOffset] = { 1, 72, true, {}, 0, 0.0f };
-    m_polls[kPollPresetsPerBank] = { 1, 67, true, {}, 0, 0.0f };
-
     m_bubble = std::make_unique<juce::BubbleMessageComponent> (150);
     // Below the button it answers for: to its left it covered the snapshot button.
     m_bubble->setAllowedPlacement (juce::BubbleComponent::below);
@@ -65,7 +63,7 @@ ControlUnitContent::ControlUnitContent (const SERVICES& services)
     setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
 
     UpdateCpu (0.0f);
-    SetDeviceText (true, {});
+    SetDeviceText ({});
     UpdatePanelButtons();
     SetControlsEnabled (false);
 

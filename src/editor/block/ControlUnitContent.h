@@ -6,6 +6,11 @@
 #include "editor/EditorServices.h"
 #include "editor/LastApplied.h"
 #include "editor/block/ControlUnitTexts.h"
+#include "editor/block/flows/StripClicks.h"
+#include "editor/block/flows/StripEventReactions.h"
+#include "editor/block/flows/StripPolling.h"
+#include "editor/block/flows/StripPresetSaving.h"
+#include "editor/block/flows/StripStatus.h"
 #include "skin/CachedDrawing.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/VEXLCircle.h"
@@ -33,15 +38,19 @@ class VortaneReadout;
 /** The band across the top of the main window: device, preset, scene, CPU, tempo and
     amp names, the panel and save buttons, and the menu bar. This base holds what does
     not depend on the device model: the widgets built from the skin section
-    "ControlUnitSkin", painting, the user's actions and the preset files. The main
-    content owns one; message thread only. */
+    "ControlUnitSkin", their painting and their wiring to the flows that decide what the
+    device's status, events and replies show (StripStatus, StripEventReactions,
+    StripPolling), what a click sends (StripClicks) and what a preset read saves
+    (StripPresetSaving). The main content owns one; message thread only. */
 class ControlUnitContent : public juce::Component,
                            public juce::Button::Listener,
                            public juce::ChangeListener,
                            private DeviceEvents::Listener,
                            public juce::FileDragAndDropTarget,
                            public VEXLResizableComponent,
-                           public Vort3ComponentComm
+                           public Vort3ComponentComm,
+                           private StripEventView,
+                           private StripClickView
 {
 public:
     /** Nothing is owned; any pointer may be null (what needs it is skipped). */
@@ -94,7 +103,7 @@ public:
 
     virtual bool IsCpuWarning (float fraction) { juce::ignoreUnused (fraction); return false; }
     virtual bool IsCpuOverload (float) { return false; }
-    virtual void RefreshDeviceInfo();
+    void RefreshDeviceInfo() override;
     virtual void ShowCpuInfo() = 0;
 
     // For the tests and the showcase: the widgets the skin made (null when absent)
@@ -135,46 +144,24 @@ public:
     void OnParamValueEx (const PARAM_VALUE& value) override;
 
 protected:
-    /** One value the strip polls. */
-    struct POLL
-    {
-        int blockId, paramId;
-        bool extended;
-        REQUEST_TRACKER request;
-        int replies = 0;
-        float lastValue = 0.0f;
-    };
-    enum { kPollAmp1, kPollAmp2, kPollTempo, kPollOffset, kPollPresetsPerBank, kNumPolls };
-
-    struct AMP
-    {
-        int cell = -1;
-        int channel = 0;
-        juce::String name;
-        bool operator== (const AMP&) const = default;
-    };
-
     virtual void UpdatePresetNumberText();
     virtual void OnDeviceInfoRefreshed() {}
-    void UpdateTexts();
+    void UpdateTexts() override;
     /** UpdateTexts when the status or the numbering offset moved since it last ran, or
         the device information or a readout's entry may have changed what it shows: the
         tick calls it 30 times a second and the texts rarely change. */
     void UpdateTextsIfChanged();
     void UpdateSceneButtons();
-    /** A scene button was clicked: it alone is lit from now on, and the device is asked. */
-    void ChooseScene (int scene);
     void UpdatePanelButtons();
     void UpdateCpu (float loadPercent);
     void BlinkTempoLed (uint32_t now);
     void UpdateAmpLabels();
     void UpdateEditLock();
-    void SetControlsEnabled (bool enabled);
-    void SetDeviceText (bool useGiven, const juce::String& text);
-    void ResetAmps();
-    void ReleaseMenus();
+    void SetControlsEnabled (bool enabled) override;
+    void SetDeviceText (const juce::String& text);
+    void ReleaseMenus() override;
     /** Each of the device manager's events, in order. */
-    void OnDeviceEvent (const DeviceEvent& event) override;
+    void OnDeviceEvent (const DeviceEvent& event) override { m_events.OnDeviceEvent (event); }
 
     /** Builds every widget of the skin section; `only` limits it to those names. */
     void BuildFromSkin (const juce::StringArray* only = nullptr, bool secondSet = false);
@@ -185,42 +172,24 @@ protected:
     ControlUnitHost* m_host = nullptr;
     AmpInfoPopup* m_ampPopup = nullptr;
 
-    // State (the device's, as the strip last saw it)
+    // The device as the strip last saw it, and what decides what it shows and sends
+    StripStatus m_status;
+    StripPolling m_polling;
+    StripEventReactions m_events;
+    StripClicks m_clicks;
+    StripPresetSaving m_saving;
     bool m_connected = false;
-    bool m_statusValid = false;
-    PRESET_STATUS m_status;
-    // The device's polled generation the status above was read at; none: read it on the
-    // next tick. Between polls the tick finds it unchanged and reads nothing.
-    std::optional<uint32_t> m_statusGeneration;
-    // What UpdateTexts last showed from.
-    bool m_textsCurrent = false, m_textsStatusValid = false;
-    int m_textsOffset = 0;
-    PRESET_STATUS m_textsStatus;
     bool m_cpuShown = false; // and the load UpdateCpu last showed
     float m_cpuShownLoad = 0.0f;
     LastApplied<int> m_sceneLit;
-    // The scene button clicked last, lit until the device's status reaches its scene (or
-    // a while has passed); -1 when none waits. The status comes with the next poll.
-    int m_sceneAsked = -1;
-    uint32_t m_sceneAskedAt = 0;
     LastApplied<std::pair<int, bool>> m_panelLit; // the lit panel button, block info
     LastApplied<bool> m_lockShown;
     LastApplied<bool> m_tempoLedLit;
-    AMP m_amps[2];
-    bool m_amp2Available = false;
     // What the amp labels last showed from; compared in place, as copying the names costs
     // more than the comparison.
     bool m_ampsCurrent = false, m_amp2Shown = false;
-    AMP m_ampsShown[2];
-    POLL m_polls[kNumPolls];
-    int m_bpm = 0;
-    uint32_t m_beatPeriod = 0;
-    uint32_t m_lastFlash = 0;
-    bool m_deviceValid = false;
-    DEVICE_INFO m_deviceInfo;
-    DEVICE_CAPS m_deviceCaps;
+    StripStatus::AMP m_ampsShown[2];
     bool m_controlsEnabled = false;
-    StripTapTempo m_tapTempo;
     bool m_dragOver = false;
     juce::Rectangle<int> m_dropRect;
 
@@ -253,10 +222,6 @@ private:
     void BuildSceneButtons (const juce::XmlElement& e);
     std::unique_ptr<VortaneReadout> MakeReadout (const juce::XmlElement& e, const juce::String& name);
     void OnWidgetChange (juce::ChangeBroadcaster* source);
-    void ChangePresetFromText (const juce::String& text);
-    void ChangeSceneFromText (const juce::String& text);
-    void SetTempoFromText (const juce::String& text);
-    void TapTempo();
     void ShowRecentPresets();
     void ShowSceneMenu();
     void ShowSaveMenu();
@@ -264,8 +229,19 @@ private:
     void ApplyCharMask();
     void ToggleAmpInfoPopup();
     void SetReadoutsEnabled (bool enabled);
-    void Invoke (int commandId);
-    juce::String LanguageText (int id, const juce::String& fallback) const;
+    /** Shows the menu at the target and hands the id chosen (0 for none) to the click
+        flow; false when the strip went meanwhile. */
+    bool ShowMenu (const juce::PopupMenu& menu, juce::Component* target, void (StripClicks::*choose) (int));
+
+    // StripEventView
+    void ShowDeviceText() override;
+    void RefreshAmpPopup() override;
+    void ShowSavedBubble() override;
+    void ShowBundleExport() override;
+    // StripClickView
+    void Invoke (int commandId) override;
+    void LoadSnapshot (int index) override;
+    void ShowAskedScene() override;
     std::array<VortaneReadout*, 5> Readouts() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlUnitContent)

@@ -1,18 +1,7 @@
 #include "editor/block/ControlUnitContent.h"
 
 #include "editor/CommandInvoker.h"
-#include "editor/block/ControlUnitContentText.h"
-#include "editor/block/ControlUnitDevice.h"
-#include "editor/block/StripPresetFiles.h"
-#include "model/settings/GlobalConfiguration.h"
-#include "model/settings/LanguageManager.h"
-#include "model/settings/SnapshotList.h"
 #include "widgets/VEXLPaintedButton.h"
-
-namespace
-{
-using ControlUnitContentText::Latin1;
-} // namespace
 
 // File drops --------------------------------------------------------------------------
 
@@ -70,7 +59,7 @@ void ControlUnitContent::ShowBubble (const juce::String& text, juce::Component* 
 
 OpCompletion ControlUnitContent::PresetFileWriter (int kind)
 {
-    if (kind != 0 && kind != 3 && kind != 4)
+    if (! StripPresetSaving::SavesFile (kind))
         return {};
     juce::Component::SafePointer<ControlUnitContent> self (this);
     return [self, kind] (const OpResult& result) {
@@ -86,31 +75,11 @@ OpCompletion ControlUnitContent::PresetFileWriter (int kind)
 
 void ControlUnitContent::SaveSnapshotFile (const juce::MemoryBlock& dump)
 {
-    const auto text = LanguageText (41, {});
-    const auto folder = m_services.editor.settings != nullptr ? m_services.editor.settings->m_snapshotsDir : juce::String();
-    const auto path = StripPresetFiles::WriteSnapshot (dump, folder, Latin1 (m_status.name, sizeof (m_status.name)));
-    if (path.isEmpty())
-        return;
-    ShowBubble (text, m_buttons[kSnapshot].get());
-    if (m_services.snapshots != nullptr)
-        m_services.snapshots->Add (juce::File (path).getFileNameWithoutExtension(), path);
+    if (m_saving.SaveSnapshot (dump))
+        ShowBubble (m_saving.Text (41), m_buttons[kSnapshot].get());
 }
 
 void ControlUnitContent::SavePresetFileAs (bool asTemplate, const juce::MemoryBlock& dump)
 {
-    const auto title = asTemplate ? LanguageText (38, {}) : LanguageText (37, {});
-    juce::String folder;
-    auto* settings = m_services.editor.settings;
-    if (settings != nullptr)
-    {
-        if (asTemplate)
-            settings->GetTemplatesDirectory (folder);
-        else
-            settings->GetMruDirectory (folder);
-    }
-    StripPresetFiles::ExportDump (dump, title, folder, Latin1 (m_status.name, sizeof (m_status.name)),
-                                  [settings] (const juce::File& written) {
-                                      if (settings != nullptr)
-                                          settings->m_mruDirectory = written.getParentDirectory().getFullPathName();
-                                  });
+    m_saving.SaveAs (asTemplate, dump);
 }

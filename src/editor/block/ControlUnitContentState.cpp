@@ -1,10 +1,6 @@
 #include "editor/block/ControlUnitContent.h"
 
-#include "core/Clock.h"
-#include "device/link/DeviceModelTables.h"
 #include "editor/block/AmpInfoPopup.h"
-#include "editor/block/ControlUnitContentText.h"
-#include "editor/block/ControlUnitDevice.h"
 #include "editor/block/ControlUnitHost.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -18,8 +14,6 @@
 
 namespace
 {
-using ControlUnitContentText::Latin1;
-
 void SetShown (juce::Component* c, bool shown)
 {
     if (c != nullptr)
@@ -40,35 +34,26 @@ void ControlUnitContent::UpdatePresetNumberText()
     if (m_editPresetNumber == nullptr)
         return;
     const int offset = m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0;
-    m_editPresetNumber->SetText (FormatStripPresetNumber (m_statusValid, m_status.preset, offset, false));
+    m_editPresetNumber->SetText (FormatStripPresetNumber (m_status.IsValid(), m_status.Get().preset, offset, false));
 }
 
 void ControlUnitContent::UpdateTextsIfChanged()
 {
-    const int offset = m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0;
-    if (m_textsCurrent && m_textsStatusValid == m_statusValid && m_textsOffset == offset
-        && std::memcmp (&m_textsStatus, &m_status, sizeof (m_status)) == 0)
-        return;
-    UpdateTexts();
+    if (! m_status.AreTextsShown (m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0))
+        UpdateTexts();
 }
 
 void ControlUnitContent::UpdateTexts()
 {
-    m_textsCurrent = true;
-    m_textsStatusValid = m_statusValid;
-    m_textsStatus = m_status;
-    m_textsOffset = m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0;
-    const int scene = m_statusValid ? (int) (m_status.scene & 0xFFFF) : -1;
-    const bool edited = m_statusValid && m_status.edited != 0;
+    m_status.MarkTextsShown (m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0);
+    const bool edited = m_status.IsValid() && m_status.Get().edited != 0;
     UpdatePresetNumberText();
     if (m_editPresetName != nullptr)
-        m_editPresetName->SetText (m_statusValid ? Latin1 (m_status.name, sizeof (m_status.name)) : juce::String());
+        m_editPresetName->SetText (m_status.PresetName());
     if (m_editSceneName != nullptr)
-        m_editSceneName->SetText (scene >= 0 && scene < 8
-                                      ? Latin1 (m_status.sceneNames[scene], sizeof (m_status.sceneNames[scene]))
-                                      : juce::String());
+        m_editSceneName->SetText (m_status.SceneName());
     if (m_editSceneNumber != nullptr)
-        m_editSceneNumber->SetText (FormatStripSceneNumber (scene));
+        m_editSceneNumber->SetText (FormatStripSceneNumber (m_status.Scene()));
     SetShown (m_labelEdited.get(), edited);
     if (m_ledSave != nullptr)
         m_ledSave->setEnabled (edited);
@@ -76,16 +61,7 @@ void ControlUnitContent::UpdateTexts()
 
 void ControlUnitContent::UpdateSceneButtons()
 {
-    // A device that refuses the scene still shows its own once this has passed.
-    constexpr uint32_t kSceneAnswerMs = 2000;
-    int scene = m_statusValid ? (int) (m_status.scene & 0xFFFF) : -1;
-    if (m_sceneAsked >= 0)
-    {
-        if (scene == m_sceneAsked || ! m_statusValid || Clock::ElapsedSince (m_sceneAskedAt) > kSceneAnswerMs)
-            m_sceneAsked = -1;
-        else
-            scene = m_sceneAsked;
-    }
+    const int scene = m_clicks.SceneToLight (m_status.Scene(), m_status.IsValid());
     if (! m_sceneLit.Changed (scene))
         return;
     for (int i = 0; i < 8; ++i)
@@ -132,31 +108,24 @@ void ControlUnitContent::BlinkTempoLed (uint32_t now)
 {
     if (m_ledTempo == nullptr)
         return;
-    const uint32_t d = now - m_lastFlash;
-    bool lit = false;
-    if (d >= m_beatPeriod)
-    {
-        lit = true;
-        m_lastFlash = now;
-    }
-    else if (d < 100)
-        return;
-    if (m_tempoLedLit.Changed (lit))
-        m_ledTempo->setEnabled (lit);
+    if (const int lit = m_polling.TempoLed (now); lit >= 0 && m_tempoLedLit.Changed (lit != 0))
+        m_ledTempo->setEnabled (lit != 0);
 }
 
 void ControlUnitContent::UpdateAmpLabels()
 {
-    if (m_ampsCurrent && m_amp2Shown == m_amp2Available && m_ampsShown[0] == m_amps[0] && m_ampsShown[1] == m_amps[1])
+    const auto& amp1 = m_status.GetAmp (0);
+    const auto& amp2 = m_status.GetAmp (1);
+    const bool amp2Shown = m_status.IsAmp2Available();
+    if (m_ampsCurrent && m_amp2Shown == amp2Shown && m_ampsShown[0] == amp1 && m_ampsShown[1] == amp2)
         return;
     m_ampsCurrent = true;
-    m_amp2Shown = m_amp2Available;
-    m_ampsShown[0] = m_amps[0];
-    m_ampsShown[1] = m_amps[1];
-    SetLabelText (m_labelInfoAmp1.get(), FormatStripAmpLabel (1, m_amps[0].cell, m_amps[0].channel, m_amps[0].name));
-    SetLabelText (m_labelInfoAmp2.get(), m_amp2Available
-                                             ? FormatStripAmpLabel (2, m_amps[1].cell, m_amps[1].channel, m_amps[1].name)
-                                             : juce::String());
+    m_amp2Shown = amp2Shown;
+    m_ampsShown[0] = amp1;
+    m_ampsShown[1] = amp2;
+    SetLabelText (m_labelInfoAmp1.get(), FormatStripAmpLabel (1, amp1.cell, amp1.channel, amp1.name));
+    SetLabelText (m_labelInfoAmp2.get(),
+                  amp2Shown ? FormatStripAmpLabel (2, amp2.cell, amp2.channel, amp2.name) : juce::String());
 }
 
 std::array<VortaneReadout*, 5> ControlUnitContent::Readouts() const
@@ -220,30 +189,9 @@ void ControlUnitContent::SetReadoutsEnabled (bool enabled)
             r->setEnabled (enabled);
 }
 
-void ControlUnitContent::SetDeviceText (bool useGiven, const juce::String& text)
+void ControlUnitContent::SetDeviceText (const juce::String& text)
 {
-    if (m_labelConnectedDevice == nullptr)
-        return;
-    if (useGiven)
-    {
-        SetLabelText (m_labelConnectedDevice.get(), text);
-        return;
-    }
-    juce::String shown;
-    if (m_deviceValid)
-    {
-        const auto name = m_device != nullptr ? m_device->GetDeviceName() : juce::String();
-        juce::String model, firmware;
-        if (FormatFirmwareVersion (m_deviceInfo, model, firmware, &m_deviceCaps))
-            shown = (name.isNotEmpty() ? name + ": " : juce::String()) + model + " FW: " + firmware;
-    }
-    SetLabelText (m_labelConnectedDevice.get(), shown);
-}
-
-void ControlUnitContent::ResetAmps()
-{
-    for (auto& amp : m_amps)
-        amp = AMP {};
+    SetLabelText (m_labelConnectedDevice.get(), text);
 }
 
 void ControlUnitContent::SetConnected (bool connected)
@@ -254,13 +202,9 @@ void ControlUnitContent::SetConnected (bool connected)
     if (! connected)
     {
         CancelPendingRequests();
-        m_deviceValid = false;
-        m_statusValid = false;
-        m_statusGeneration.reset();
-        m_status = PRESET_STATUS {};
-        ResetAmps();
+        m_status.Clear();
         UpdateCpu (0.0f);
-        SetDeviceText (true, {});
+        SetDeviceText ({});
         UpdateTexts();
         UpdateSceneButtons();
         UpdatePanelButtons();
@@ -277,20 +221,14 @@ void ControlUnitContent::SetConnected (bool connected)
 
 void ControlUnitContent::RefreshDeviceInfo()
 {
-    m_deviceValid = m_device != nullptr && m_device->GetDeviceVersion (m_deviceInfo);
-    if (m_device != nullptr)
-        m_device->GetDeviceLimits (m_deviceCaps);
-    if (m_deviceValid)
-        GetCodec().SetModel (m_deviceInfo.model);
-    SetDeviceText (false, {});
+    m_status.ReadDeviceInfo();
+    ShowDeviceText();
     OnDeviceInfoRefreshed();
-    m_textsCurrent = false; // the preset number's digits follow the hardware
-
+    m_status.ForgetTexts(); // the preset number's digits follow the hardware
     if (m_editPresetNumber != nullptr)
     {
         const int offset = m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0;
-        const int count = m_deviceValid ? GetNumPresets (m_deviceInfo, &m_deviceCaps) : -1;
-        const int last = (count > 0 ? count - 1 : -1) + offset;
-        m_editPresetNumber->SetNumericInput (true, false, false, true, (float) offset, (float) last);
+        m_editPresetNumber->SetNumericInput (true, false, false, true, (float) offset,
+                                             (float) m_status.LastPresetNumber (offset));
     }
 }

@@ -11,22 +11,12 @@
 
 namespace
 {
-constexpr int kAmp1 = 58, kAmp2 = 59, kControllersBlock = 2, kGlobalBlock = 1;
-constexpr int kRefreshInterval = 6; // the seventh polling interval: r x 100 ms
-
-int FindCell (const PRESET_STATUS& status, int blockId)
-{
-    for (int i = 0; i < 84; ++i)
-        if ((int) (status.cells[i] & 0xFFFF) == blockId)
-            return i;
-    return -1;
-}
+constexpr int kGlobalBlock = 1;
 } // namespace
 
-Vort3ControlUnitContent::Vort3ControlUnitContent (const SERVICES& services)
-    : ControlUnitContent (services), m_config (dynamic_cast<Era3GlobalConfiguration*> (services.editor.settings))
+Vort3ControlUnitContent::Vort3ControlUnitContent (const SERVICES& services) : ControlUnitContent (services)
 {
-    for (int block : { kAmp1, kAmp2, kControllersBlock, kGlobalBlock })
+    for (int block : { StripStatus::kAmp1, StripStatus::kAmp2, StripStatus::kControllersBlock, kGlobalBlock })
         AddWatchedBlock ((int16_t) block);
     BuildMenuBar();
 }
@@ -37,110 +27,43 @@ Vort3ControlUnitContent::~Vort3ControlUnitContent()
         m_menuBar->setModel (nullptr);
 }
 
-bool Vort3ControlUnitContent::ShowsFourDigits() const
-{
-    return m_deviceValid && IsRevision2Hardware (m_deviceInfo, m_deviceCaps);
-}
-
 void Vort3ControlUnitContent::UpdatePresetNumberText()
 {
     if (m_editPresetNumber == nullptr)
         return;
     const int offset = m_services.editor.settings != nullptr ? m_services.editor.settings->m_presetNumberOffset : 0;
-    m_editPresetNumber->SetText (FormatStripPresetNumber (m_statusValid, m_status.preset, offset, ShowsFourDigits()));
+    m_editPresetNumber->SetText (FormatStripPresetNumber (m_status.IsValid(), m_status.Get().preset, offset,
+                                                         m_status.ShowsFourDigits()));
 }
 
 void Vort3ControlUnitContent::UpdateFromDevice()
 {
     const uint32_t now = Clock::Get().Now();
     const uint32_t generation = m_device != nullptr ? m_device->GetPolledGeneration() : 0;
-    if (! m_statusGeneration.has_value() || *m_statusGeneration != generation)
-        ReadStatus (generation);
+    if (m_status.IsReadDue (generation))
+        m_status.Read (generation);
 
     UpdateTextsIfChanged();
     UpdateSceneButtons();
     UpdatePanelButtons();
-    UpdateCpu (m_status.value);
+    UpdateCpu (m_status.Get().value);
     BlinkTempoLed (now);
     UpdateAmpLabels();
     UpdateEditLock();
 
     // The interval first: asking the host about its dialogs costs more than the clock.
-    if (m_statusValid && IsPollDue (now) && (m_host == nullptr || ! m_host->IsDialogOpen()))
-        Poll (now);
+    if (m_status.IsValid() && m_polling.IsDue (now) && (m_host == nullptr || ! m_host->IsDialogOpen()))
+        m_polling.Poll (now);
     ProcessReplies();
-}
-
-void Vort3ControlUnitContent::ReadStatus (uint32_t generation)
-{
-    m_statusGeneration = generation;
-    PRESET_STATUS copy;
-    const bool valid = m_device != nullptr && m_device->GetPresetStatus (copy);
-    if (valid)
-    {
-        const int cells[2] = { FindCell (copy, kAmp1), FindCell (copy, kAmp2) };
-        if (! m_statusValid || copy.preset != m_status.preset || copy.scene != m_status.scene
-            || cells[0] != m_amps[0].cell || cells[1] != m_amps[1].cell)
-        {
-            for (int i = 0; i < 2; ++i)
-                if (cells[i] >= 0)
-                    m_device->RequestBlockRefresh (i == 0 ? kAmp1 : kAmp2);
-            // The device wants the tempo read back after a preset or scene change; the
-            // reply carries nothing the strip uses.
-            SetParamValue (MakeParamSet (kControllersBlock, 32, 0, 0.0f), false, nullptr);
-            for (int block : { kAmp1, kAmp2, kControllersBlock })
-                GetWatchedBlocks().SetState ((int16_t) block, 0);
-        }
-        m_statusValid = true;
-        m_status = copy;
-        for (int i = 0; i < 2; ++i)
-        {
-            m_amps[i].cell = cells[i];
-            uint32_t channel = 0;
-            if (cells[i] >= 0 && m_device->GetBlockChannel (i == 0 ? kAmp1 : kAmp2, channel))
-                m_amps[i].channel = (int) channel;
-        }
-    }
-    else if (m_statusValid)
-    {
-        m_statusValid = false;
-        ResetAmps();
-        m_status = PRESET_STATUS {};
-    }
-}
-
-bool Vort3ControlUnitContent::IsPollDue (uint32_t now) const
-{
-    const int interval = m_config != nullptr ? m_config->m_pollIntervals[kRefreshInterval] : 0;
-    return interval > 0 && now - m_lastPoll > (uint32_t) interval;
-}
-
-void Vort3ControlUnitContent::Poll (uint32_t now)
-{
-    m_lastPoll = now;
-    auto& watched = GetWatchedBlocks();
-    for (auto& poll : m_polls)
-    {
-        if (! watched.ShouldRequest ((int16_t) poll.blockId, &poll.request))
-            continue;
-        poll.request.pending = true;
-        poll.request.sentAt = now;
-        if (poll.extended)
-            RequestParamValueEx (poll.blockId, poll.paramId);
-        else
-            RequestParamValue (poll.blockId, poll.paramId);
-    }
-    watched.AcknowledgeAll();
-    PollWatchedBlocks();
 }
 
 void Vort3ControlUnitContent::RefreshDeviceInfo()
 {
     ControlUnitContent::RefreshDeviceInfo();
     DEVICE_CAPS caps;
-    if (! m_deviceValid || m_device == nullptr || ! m_device->GetDeviceLimits (caps))
+    if (! m_status.IsDeviceValid() || m_device == nullptr || ! m_device->GetDeviceLimits (caps))
         return;
-    const bool second = IsRevision2Hardware (m_deviceInfo, caps);
+    const bool second = IsRevision2Hardware (m_status.GetDeviceInfo(), caps);
     if (second != m_secondRevision)
     {
         m_secondRevision = second;
