@@ -43,14 +43,55 @@ const NAMED_BUTTON kPaintedButtons[] = {
     { "btnPerform", ControlUnitContent::kPerform, 0 },
     { "btnSceneManager", ControlUnitContent::kSceneManager, 0 },
 };
+
+template <typename Row, size_t N>
+const Row* FindNamed (const Row (&rows)[N], const juce::String& name)
+{
+    for (const auto& row : rows)
+        if (name == row.name)
+            return &row;
+    return nullptr;
+}
 } // namespace
+
+const ControlUnitContent::NAMED_LABEL ControlUnitContent::kLabels[11] = {
+    { "labelLogo", &ControlUnitContent::m_labelLogo, true, true },
+    { "labelCpu", &ControlUnitContent::m_labelCpu, true, false },
+    { "labelCpuWarning", &ControlUnitContent::m_labelCpuWarning, false, false },
+    { "labelCpuOverload", &ControlUnitContent::m_labelCpuOverload, false, false },
+    { "labelConnectedStatus", &ControlUnitContent::m_labelConnectedStatus, true, false },
+    { "labelConnectedDevice", &ControlUnitContent::m_labelConnectedDevice, true, false },
+    { "labelSceneSelect", &ControlUnitContent::m_labelSceneSelect, true, false },
+    { "labelSnapshotArrow", &ControlUnitContent::m_labelSnapshotArrow, true, true },
+    { "labelEdited", &ControlUnitContent::m_labelEdited, false, false },
+    { "labelInfoAmp1", &ControlUnitContent::m_labelInfoAmp1, true, true },
+    { "labelInfoAmp2", &ControlUnitContent::m_labelInfoAmp2, true, true },
+};
+
+const ControlUnitContent::NAMED_DRAWABLE ControlUnitContent::kDrawables[7] = {
+    { "btnLogo", &ControlUnitContent::m_btnLogo, 0 },
+    { "btnPresetUp", &ControlUnitContent::m_btnPresetUp, 1123 },
+    { "btnPresetDown", &ControlUnitContent::m_btnPresetDown, 1124 },
+    { "btnSceneUp", &ControlUnitContent::m_btnSceneUp, 0 },
+    { "btnSceneDown", &ControlUnitContent::m_btnSceneDown, 0 },
+    { "btnPresetPicker", &ControlUnitContent::m_btnPresetPicker, 0 },
+    { "btnScenePicker", &ControlUnitContent::m_btnScenePicker, 0 },
+};
+
+const ControlUnitContent::NAMED_READOUT ControlUnitContent::kReadouts[5] = {
+    { "editPresetNumber", &ControlUnitContent::m_editPresetNumber },
+    { "editPresetName", &ControlUnitContent::m_editPresetName },
+    { "editSceneNumber", &ControlUnitContent::m_editSceneNumber },
+    { "editSceneName", &ControlUnitContent::m_editSceneName },
+    { "editTempo", &ControlUnitContent::m_editTempo },
+};
 
 ControlUnitContent::ControlUnitContent (const SERVICES& services)
     : Vort3ComponentComm (services.comm), m_services (services), m_device (services.device), m_host (services.host),
       m_status (services.device, *this),
       m_polling (*this, services.device, m_status, services.editor.settings, services.comm.effects),
       m_events (*this, m_status), m_clicks (*this, services.device, m_status, *this, services.editor.settings),
-      m_saving (services.editor.settings, services.snapshots, services.editor.language, m_status)
+      m_saving (*this, services.editor.settings, services.snapshots, services.editor.language, m_status)
 {
     m_bubble = std::make_unique<juce::BubbleMessageComponent> (150);
     // Below the button it answers for: to its left it covered the snapshot button.
@@ -88,7 +129,7 @@ void ControlUnitContent::BuildFromSkin (const juce::StringArray* only, bool seco
     m_cpuShown = false;
     m_sceneLit.Forget();
     m_panelLit.Forget();
-    m_ampsCurrent = false;
+    m_status.ForgetAmpsShown();
     m_lockShown.Forget();
     m_tempoLedLit.Forget();
     auto* skin = m_services.editor.skin;
@@ -119,44 +160,30 @@ std::unique_ptr<VortaneReadout> ControlUnitContent::MakeReadout (const juce::Xml
     if (readout == nullptr)
         return nullptr;
     VortaneReadout::ApplySkinEditorColours (readout.get(), &e);
-    const auto printable = VortaneReadout::PROPERTIES::PrintableAscii();
-    struct RULE { const char* suffix; int length; juce::String chars; int tooltip; bool wheel; };
-    const RULE rules[] = {
-        { "editPresetNumber", 4, "0123456789", 1122, true },
-        { "editPresetName", 31, printable, 1108, false },
-        { "editSceneNumber", 3, "sS012345678", 2402, true },
-        { "editSceneName", 31, printable, 2401, false },
-        { "editTempo", 3, "0123456789", 0, false },
-    };
-    for (const auto& r : rules)
+    if (const auto* rule = FindStripReadoutRule (name))
     {
-        if (! name.endsWith (r.suffix))
-            continue;
-        readout->SetInputRestrictions (r.length, r.chars);
-        readout->SetMouseWheelEnabled (r.wheel);
-        if (juce::String (r.suffix) == "editTempo")
+        readout->SetInputRestrictions (rule->length, rule->chars != nullptr ? juce::String (rule->chars)
+                                                                            : VortaneReadout::PROPERTIES::PrintableAscii());
+        readout->SetMouseWheelEnabled (rule->wheel);
+        if (rule->numericOnly)
             readout->SetNumericOnly (true);
-        if (r.tooltip != 0 && m_services.editor.commands != nullptr)
-        {
-            const auto tip = m_services.editor.commands->GetCommandTooltip (r.tooltip);
-            if (tip.isNotEmpty())
-                readout->setTooltip (tip);
-        }
+        SetCommandTip (*readout, rule->tooltipCommand);
     }
     addAndMakeVisible (*readout);
     return readout;
 }
 
+void ControlUnitContent::SetCommandTip (juce::SettableTooltipClient& client, int command)
+{
+    if (command == 0 || m_services.editor.commands == nullptr)
+        return;
+    if (const auto tip = m_services.editor.commands->GetCommandTooltip (command); tip.isNotEmpty())
+        client.setTooltip (tip);
+}
+
 void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::String& name, bool secondSet)
 {
     auto* skin = m_services.editor.skin;
-    const auto commandTip = [this] (juce::SettableTooltipClient& c, int command) {
-        if (command == 0 || m_services.editor.commands == nullptr)
-            return;
-        const auto tip = m_services.editor.commands->GetCommandTooltip (command);
-        if (tip.isNotEmpty())
-            c.setTooltip (tip);
-    };
     const auto drawing = [&] (std::unique_ptr<juce::Drawable>& out, bool child, bool shown) {
         out.reset (skin->GetDrawable (e.getStringAttribute ("image"), true));
         if (out == nullptr)
@@ -187,7 +214,7 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
             return;
         out->setName (name);
         out->addChangeListener (this);
-        commandTip (*out, tipCommand);
+        SetCommandTip (*out, tipCommand);
         addChildComponent (*out);
         out->setVisible (shown);
     };
@@ -196,7 +223,7 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
         if (out == nullptr)
             return;
         out->setWantsKeyboardFocus (false);
-        commandTip (*out, tipCommand);
+        SetCommandTip (*out, tipCommand);
         addAndMakeVisible (*out);
     };
     const auto field = [&] (VEXLControlField::PROPERTIES& out) { VEXLControlField::ReadSkinProperties (&e, &out); };
@@ -238,17 +265,11 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
         m_bubbleBackground = juce::Colour (ParseSkinColour (e.getStringAttribute ("backgroundColor", "ffbbbbbb")));
         m_bubbleMs = e.getIntAttribute ("bubblePopTime", 2000);
     }
-    else if (base == "btnLogo") drawable (m_btnLogo, 0);
     else if (base == "btnTuner") painted (m_btnTuner, true, 1301);
     else if (base == "btnTap") painted (m_btnTap, true, 0);
     else if (base == "btnCpuInfo") painted (m_btnCpuInfo, false, 0);
     else if (base == "btnScene") BuildSceneButtons (e);
-    else if (base == "btnPresetUp") drawable (m_btnPresetUp, 1123);
-    else if (base == "btnPresetDown") drawable (m_btnPresetDown, 1124);
-    else if (base == "btnSceneUp") drawable (m_btnSceneUp, 0);
-    else if (base == "btnSceneDown") drawable (m_btnSceneDown, 0);
-    else if (base == "btnPresetPicker") drawable (m_btnPresetPicker, 0);
-    else if (base == "btnScenePicker") drawable (m_btnScenePicker, 0);
+    else if (const auto* named = FindNamed (kDrawables, base)) drawable (this->*named->member, named->tooltipCommand);
     else if (base == "ledSave" || base == "ledTempo")
     {
         auto& led = base == "ledSave" ? m_ledSave : m_ledTempo;
@@ -260,13 +281,6 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
             addAndMakeVisible (*led);
         }
     }
-    else if (base == "labelLogo") label (m_labelLogo, true, true);
-    else if (base == "labelCpu") label (m_labelCpu, true, false);
-    else if (base == "labelCpuWarning") label (m_labelCpuWarning, false, false);
-    else if (base == "labelCpuOverload") label (m_labelCpuOverload, false, false);
-    else if (base == "labelConnectedStatus") label (m_labelConnectedStatus, true, false);
-    else if (base == "labelConnectedDevice") label (m_labelConnectedDevice, true, false);
-    else if (base == "labelSceneSelect") label (m_labelSceneSelect, true, false);
     else if (base == "labelSnapshotArrow")
     {
         label (m_labelSnapshotArrow, true, true);
@@ -276,7 +290,6 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
             m_labelSnapshotArrow->setAlwaysOnTop (true);
         }
     }
-    else if (base == "labelEdited") label (m_labelEdited, false, false);
     else if (base == "labelInfoAmp1" || base == "labelInfoAmp2")
     {
         auto& l = base == "labelInfoAmp1" ? m_labelInfoAmp1 : m_labelInfoAmp2;
@@ -284,11 +297,8 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
         if (l != nullptr)
             l->setName (kAmpLauncherName);
     }
-    else if (base == "editPresetNumber") readout (m_editPresetNumber);
-    else if (base == "editPresetName") readout (m_editPresetName);
-    else if (base == "editSceneNumber") readout (m_editSceneNumber);
-    else if (base == "editSceneName") readout (m_editSceneName);
-    else if (base == "editTempo") readout (m_editTempo);
+    else if (const auto* named = FindNamed (kLabels, base)) label (this->*named->member, named->shown, named->notify);
+    else if (const auto* named = FindNamed (kReadouts, base)) readout (this->*named->member);
     else if (base == "meterCpu")
     {
         VEXLMeter::PROPERTIES p;
@@ -409,40 +419,22 @@ void ControlUnitContent::paint (juce::Graphics& g)
 
 VEXLDrawableButton* ControlUnitContent::GetDrawableButton (const juce::String& name) const
 {
-    for (auto* b : { m_btnLogo.get(), m_btnPresetUp.get(), m_btnPresetDown.get(), m_btnSceneUp.get(),
-                     m_btnSceneDown.get(), m_btnPresetPicker.get(), m_btnScenePicker.get() })
-        if (b != nullptr && b->getName() == name)
+    for (const auto& named : kDrawables)
+        if (auto* b = (this->*named.member).get(); b != nullptr && b->getName() == name)
             return b;
     return nullptr;
 }
 
 VEXLLabelComponent* ControlUnitContent::GetLabel (const juce::String& name) const
 {
-    const std::pair<const char*, VEXLLabelComponent*> labels[] = {
-        { "labelLogo", m_labelLogo.get() },       { "labelCpu", m_labelCpu.get() },
-        { "labelCpuWarning", m_labelCpuWarning.get() }, { "labelCpuOverload", m_labelCpuOverload.get() },
-        { "labelConnectedStatus", m_labelConnectedStatus.get() },
-        { "labelConnectedDevice", m_labelConnectedDevice.get() }, { "labelSceneSelect", m_labelSceneSelect.get() },
-        { "labelSnapshotArrow", m_labelSnapshotArrow.get() },     { "labelEdited", m_labelEdited.get() },
-        { "labelInfoAmp1", m_labelInfoAmp1.get() },               { "labelInfoAmp2", m_labelInfoAmp2.get() },
-    };
-    for (const auto& [n, l] : labels)
-        if (name == n)
-            return l;
-    return nullptr;
+    const auto* named = FindNamed (kLabels, name);
+    return named != nullptr ? (this->*named->member).get() : nullptr;
 }
 
 VortaneReadout* ControlUnitContent::GetReadout (const juce::String& name) const
 {
-    const std::pair<const char*, VortaneReadout*> readouts[] = {
-        { "editPresetNumber", m_editPresetNumber.get() }, { "editPresetName", m_editPresetName.get() },
-        { "editSceneNumber", m_editSceneNumber.get() },   { "editSceneName", m_editSceneName.get() },
-        { "editTempo", m_editTempo.get() },
-    };
-    for (const auto& [n, r] : readouts)
-        if (name == n)
-            return r;
-    return nullptr;
+    const auto* named = FindNamed (kReadouts, name);
+    return named != nullptr ? (this->*named->member).get() : nullptr;
 }
 
 juce::Component* ControlUnitContent::GetDrawing (const juce::String& name) const

@@ -50,7 +50,8 @@ class ControlUnitContent : public juce::Component,
                            public VEXLResizableComponent,
                            public Vort3ComponentComm,
                            private StripEventView,
-                           private StripClickView
+                           private StripClickView,
+                           private StripSavingView
 {
 public:
     /** Nothing is owned; any pointer may be null (what needs it is skipped). */
@@ -130,7 +131,7 @@ public:
     // juce::Button::Listener
     void buttonClicked (juce::Button* button) override;
     // juce::ChangeListener
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override { OnWidgetChange (source); }
     // juce::FileDragAndDropTarget
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void fileDragEnter (const juce::StringArray& files, int x, int y) override;
@@ -185,10 +186,6 @@ protected:
     LastApplied<std::pair<int, bool>> m_panelLit; // the lit panel button, block info
     LastApplied<bool> m_lockShown;
     LastApplied<bool> m_tempoLedLit;
-    // What the amp labels last showed from; compared in place, as copying the names costs
-    // more than the comparison.
-    bool m_ampsCurrent = false, m_amp2Shown = false;
-    StripStatus::AMP m_ampsShown[2];
     bool m_controlsEnabled = false;
     bool m_dragOver = false;
     juce::Rectangle<int> m_dropRect;
@@ -218,9 +215,34 @@ protected:
     std::unique_ptr<juce::MenuBarComponent> m_menuBar;
 
 private:
+    // The labels, readouts and drawable buttons by their skin names: what BuildWidget makes
+    // and the lookups find.
+    struct NAMED_LABEL
+    {
+        const char* name;
+        std::unique_ptr<VEXLLabelComponent> ControlUnitContent::*member;
+        bool shown, notify;
+    };
+    struct NAMED_READOUT
+    {
+        const char* name;
+        std::unique_ptr<VortaneReadout> ControlUnitContent::*member;
+    };
+    struct NAMED_DRAWABLE
+    {
+        const char* name;
+        std::unique_ptr<VEXLDrawableButton> ControlUnitContent::*member;
+        int tooltipCommand;
+    };
+    static const NAMED_LABEL kLabels[11];
+    static const NAMED_READOUT kReadouts[5];
+    static const NAMED_DRAWABLE kDrawables[7];
+
     void BuildWidget (const juce::XmlElement& e, const juce::String& name, bool secondSet);
     void BuildSceneButtons (const juce::XmlElement& e);
     std::unique_ptr<VortaneReadout> MakeReadout (const juce::XmlElement& e, const juce::String& name);
+    /** The command's tooltip, when it has one; none for command 0. */
+    void SetCommandTip (juce::SettableTooltipClient& client, int command);
     void OnWidgetChange (juce::ChangeBroadcaster* source);
     void ShowRecentPresets();
     void ShowSceneMenu();
@@ -242,6 +264,8 @@ private:
     void Invoke (int commandId) override;
     void LoadSnapshot (int index) override;
     void ShowAskedScene() override;
+    // StripSavingView
+    void ShowSnapshotSaved() override;
     std::array<VortaneReadout*, 5> Readouts() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlUnitContent)

@@ -39,9 +39,7 @@ void ControlUnitContent::filesDropped (const juce::StringArray& files, int, int)
 {
     if (files.size() == 1 && m_connected && m_services.editor.commands != nullptr)
         m_services.editor.commands->OpenFile (juce::File (files[0]), true);
-    m_dragOver = false;
-    SetReadoutsEnabled (true);
-    repaint();
+    fileDragExit (files);
 }
 
 // Preset files ------------------------------------------------------------------------
@@ -57,27 +55,11 @@ void ControlUnitContent::ShowBubble (const juce::String& text, juce::Component* 
     m_bubble->showAt (target, shown, m_bubbleMs, true, false);
 }
 
-OpCompletion ControlUnitContent::PresetFileWriter (int kind)
-{
-    if (! StripPresetSaving::SavesFile (kind))
-        return {};
-    juce::Component::SafePointer<ControlUnitContent> self (this);
-    return [self, kind] (const OpResult& result) {
-        // Only a completed read saves: one that failed or was cancelled has no dump.
-        if (self == nullptr || result.outcome != OPERATION_COMPLETED)
-            return;
-        if (kind == 3)
-            self->SaveSnapshotFile (result.dump);
-        else
-            self->SavePresetFileAs (kind == 4, result.dump);
-    };
-}
+OpCompletion ControlUnitContent::PresetFileWriter (int kind) { return m_saving.Writer (kind); }
 
-void ControlUnitContent::SaveSnapshotFile (const juce::MemoryBlock& dump)
-{
-    if (m_saving.SaveSnapshot (dump))
-        ShowBubble (m_saving.Text (41), m_buttons[kSnapshot].get());
-}
+void ControlUnitContent::SaveSnapshotFile (const juce::MemoryBlock& dump) { m_saving.SaveSnapshot (dump); }
+
+void ControlUnitContent::ShowSnapshotSaved() { ShowBubble (m_saving.Text (41), m_buttons[kSnapshot].get()); }
 
 void ControlUnitContent::SavePresetFileAs (bool asTemplate, const juce::MemoryBlock& dump)
 {

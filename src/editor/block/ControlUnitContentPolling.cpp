@@ -15,11 +15,6 @@ void ControlUnitContent::OnParamValue (const PARAM_VALUE& v)
 
 void ControlUnitContent::OnParamValueEx (const PARAM_VALUE& v) { m_polling.OnParamValueEx (v); }
 
-void ControlUnitContent::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    OnWidgetChange (source);
-}
-
 void ControlUnitContent::ShowDeviceText()
 {
     if (m_labelConnectedDevice != nullptr)

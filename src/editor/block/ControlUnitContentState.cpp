@@ -114,18 +114,15 @@ void ControlUnitContent::BlinkTempoLed (uint32_t now)
 
 void ControlUnitContent::UpdateAmpLabels()
 {
+    if (m_status.AreAmpsShown())
+        return;
+    m_status.MarkAmpsShown();
     const auto& amp1 = m_status.GetAmp (0);
     const auto& amp2 = m_status.GetAmp (1);
-    const bool amp2Shown = m_status.IsAmp2Available();
-    if (m_ampsCurrent && m_amp2Shown == amp2Shown && m_ampsShown[0] == amp1 && m_ampsShown[1] == amp2)
-        return;
-    m_ampsCurrent = true;
-    m_amp2Shown = amp2Shown;
-    m_ampsShown[0] = amp1;
-    m_ampsShown[1] = amp2;
     SetLabelText (m_labelInfoAmp1.get(), FormatStripAmpLabel (1, amp1.cell, amp1.channel, amp1.name));
-    SetLabelText (m_labelInfoAmp2.get(),
-                  amp2Shown ? FormatStripAmpLabel (2, amp2.cell, amp2.channel, amp2.name) : juce::String());
+    SetLabelText (m_labelInfoAmp2.get(), m_status.IsAmp2Available()
+                                             ? FormatStripAmpLabel (2, amp2.cell, amp2.channel, amp2.name)
+                                             : juce::String());
 }
 
 std::array<VortaneReadout*, 5> ControlUnitContent::Readouts() const

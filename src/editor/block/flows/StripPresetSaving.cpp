@@ -14,15 +14,31 @@ juce::String StripPresetSaving::Text (int id) const
     return {};
 }
 
-bool StripPresetSaving::SaveSnapshot (const juce::MemoryBlock& dump)
+OpCompletion StripPresetSaving::Writer (int kind)
+{
+    if (kind != 0 && kind != 3 && kind != 4)
+        return {};
+    juce::WeakReference<StripPresetSaving> self (this);
+    return [self, kind] (const OpResult& result) {
+        // Only a completed read saves: one that failed or was cancelled has no dump.
+        if (self == nullptr || result.outcome != OPERATION_COMPLETED)
+            return;
+        if (kind == 3)
+            self->SaveSnapshot (result.dump);
+        else
+            self->SaveAs (kind == 4, result.dump);
+    };
+}
+
+void StripPresetSaving::SaveSnapshot (const juce::MemoryBlock& dump)
 {
     const auto folder = m_settings != nullptr ? m_settings->m_snapshotsDir : juce::String();
     const auto path = StripPresetFiles::WriteSnapshot (dump, folder, m_status.FileName());
     if (path.isEmpty())
-        return false;
+        return;
+    m_view.ShowSnapshotSaved();
     if (m_snapshots != nullptr)
         m_snapshots->Add (juce::File (path).getFileNameWithoutExtension(), path);
-    return true;
 }
 
 void StripPresetSaving::SaveAs (bool asTemplate, const juce::MemoryBlock& dump)

@@ -88,6 +88,22 @@ public:
     /** The texts are shown again on the next tick. */
     void ForgetTexts() { m_textsCurrent = false; }
 
+    /** Whether the amp labels show these amps already: compared in place, as copying the
+        names costs more than the comparison. */
+    bool AreAmpsShown() const
+    {
+        return m_ampsCurrent && m_amp2Shown == m_amp2Available && m_ampsShown[0] == m_amps[0]
+               && m_ampsShown[1] == m_amps[1];
+    }
+    void MarkAmpsShown()
+    {
+        m_ampsCurrent = true;
+        m_amp2Shown = m_amp2Available;
+        m_ampsShown[0] = m_amps[0];
+        m_ampsShown[1] = m_amps[1];
+    }
+    void ForgetAmpsShown() { m_ampsCurrent = false; }
+
 private:
     void ResetAmps();
 
@@ -106,6 +122,9 @@ private:
     bool m_textsCurrent = false, m_textsValid = false;
     int m_textsOffset = 0;
     PRESET_STATUS m_textsStatus;
+    // What the amp labels were last shown from.
+    bool m_ampsCurrent = false, m_amp2Shown = false;
+    AMP m_ampsShown[2];
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StripStatus)
 };
