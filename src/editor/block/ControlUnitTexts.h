@@ -2,8 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
-/*  What the control strip shows, as pure functions of its state, and the tap-tempo
-    clock. No UI; any thread. */
+/*  What the control strip shows, as pure functions of its state, what its readouts
+    accept, and the tap-tempo clock. No UI; any thread. */
 
 /** The preset number shown: preset + offset in three digits, four on the second
     hardware revision; empty without a valid status. */

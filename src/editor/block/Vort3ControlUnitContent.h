@@ -2,10 +2,10 @@
 
 #include "editor/block/ControlUnitContent.h"
 
-/** The control strip of the Vortane III: the periodic update and polling of the preset
-    status, tempo, amp names and Global numbering, the CPU warning, the second hardware
-    revision's four-digit readouts and the menu bar. The main content creates it;
-    message thread only. */
+/** The control strip of the Vortane III: the periodic update (the status read and the
+    polls of the tempo, amp names and Global numbering, through StripStatus and
+    StripPolling), the CPU warning, the second hardware revision's four-digit readouts and
+    the menu bar. The main content creates it; message thread only. */
 class Vort3ControlUnitContent final : public ControlUnitContent
 {
 public:
