@@ -264,8 +264,14 @@ private:
     void Invoke (int commandId) override;
     void LoadSnapshot (int index) override;
     void ShowAskedScene() override;
+    void ShowPanels() override
+    {
+        m_panelLit.Forget();
+        UpdatePanelButtons();
+    }
     // StripSavingView
     void ShowSnapshotSaved() override;
+
     std::array<VortaneReadout*, 5> Readouts() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ControlUnitContent)

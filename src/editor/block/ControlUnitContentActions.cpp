@@ -90,14 +90,7 @@ void ControlUnitContent::OnWidgetChange (juce::ChangeBroadcaster* source)
         if (is (m_btnCpuInfo)) return ShowCpuInfo();
         for (const auto& [index, command] : kButtonCommands)
             if (is (m_buttons[(size_t) index]))
-            {
-                Invoke (command);
-                // The click lit the button itself; it stays lit only while its panel shows
-                // (a command that opens nothing, or a window closed since, leaves it dark).
-                m_panelLit.Forget();
-                UpdatePanelButtons();
-                return;
-            }
+                return m_clicks.OpenPanel (command);
         for (int i = 0; i < 8; ++i)
             if (is (m_buttons[(size_t) i]))
                 return m_clicks.ChooseScene (i);

@@ -19,6 +19,14 @@ int StripClicks::Offset() const
     return m_settings != nullptr ? m_settings->m_presetNumberOffset : 0;
 }
 
+void StripClicks::OpenPanel (int command)
+{
+    m_view.Invoke (command);
+    // The click lit the button itself; it stays lit only while its panel shows (a command
+    // that opens nothing, or a window closed since, leaves it dark).
+    m_view.ShowPanels();
+}
+
 void StripClicks::StepScene (int step)
 {
     if (! m_status.IsValid() || m_device == nullptr)

@@ -22,6 +22,8 @@ public:
     virtual void UpdateTexts() = 0;
     /** The scene buttons light the scene asked, at once. */
     virtual void ShowAskedScene() = 0;
+    /** The panel buttons light the panels that show now. */
+    virtual void ShowPanels() = 0;
 };
 
 /** What the control strip's clicks, typed entries and menu choices send: scene steps and
@@ -38,6 +40,8 @@ public:
     {
     }
 
+    /** A panel button's command; the button lights again by what shows after it. */
+    void OpenPanel (int command);
     /** The next or previous scene, wrapping around; nothing without a valid status. */
     void StepScene (int step);
     /** A scene button was clicked: it alone is lit from now on, and the device is asked. */

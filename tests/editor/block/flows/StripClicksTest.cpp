@@ -20,6 +20,7 @@ struct RecordingStrip final : StripClickView
     void LoadSnapshot (int index) override { calls.add ("snapshot " + juce::String (index)); }
     void UpdateTexts() override { calls.add ("texts"); }
     void ShowAskedScene() override { calls.add ("asked scene"); }
+    void ShowPanels() override { calls.add ("panels"); }
 
     juce::StringArray calls;
 };
@@ -78,6 +79,7 @@ TEST (StripClicks, EachClickEntryAndMenuItemSendsWhatItMeans)
         { "scene down wraps", 0, true, [] (StripClicks& c) { c.StepScene (-1); }, "scene 7" },
         { "scene down", 7, true, [] (StripClicks& c) { c.StepScene (-1); }, "scene 6" },
         { "no scene step without a status", 2, false, [] (StripClicks& c) { c.StepScene (1); }, "" },
+        { "a panel button", 2, true, [] (StripClicks& c) { c.OpenPanel (2404); }, "invoke 2404, panels" },
         { "a scene button", 2, true, [] (StripClicks& c) { c.ChooseScene (4); }, "asked scene, invoke 1113" },
         { "typed preset less the offset", 0, true, [] (StripClicks& c) { c.TypePresetNumber ("105"); }, "preset 104 ask" },
         { "typed preset below the offset", 0, true, [] (StripClicks& c) { c.TypePresetNumber ("0"); }, "preset 0 ask" },
