@@ -8,6 +8,8 @@
 #include "device/family/PedlRecords.h"
 #include "device/manager/DeviceJobArguments.h"
 #include "device/manager/PresetStateMachine.h"
+#include "device/manager/jobs/BlockDataImage.h"
+#include "device/manager/jobs/DeviceThreadServices.h"
 #include "model/library/BlockLibraryEntry.h"
 
 #include <juce_core/juce_core.h>
@@ -68,46 +70,6 @@ struct NAME_ENTRY
 {
     juce::String name;
     int32_t number = 0;
-};
-
-/** What the jobs ask the device manager while they run. These read only the device's
-    identity and limits, so a worker thread may call them. The model's device manager
-    implements it; tests give a fake. */
-class DeviceJobQueries
-{
-public:
-    virtual ~DeviceJobQueries() = default;
-
-    virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
-    /** The cab code (0, 1, 2 or 255) of the value field of a cab-name reply. */
-    virtual int ConvertCabCode (int rawValue) = 0;
-    virtual bool HasTwoUserCabBanks() = 0;
-    virtual bool HasThirdUserCabBank() = 0;
-    virtual bool HasExtendedLegacyBank() = 0;
-    virtual int GetNamSlotCount() = 0;
-    virtual bool CanInstallNamModels() = 0;
-    /** The current preset as the device manager last polled it; false when unknown. */
-    virtual bool GetCurrentPreset (int32_t& preset) const = 0;
-    /** Whether the firmware has view links on foot-controller layouts. */
-    virtual bool LinkViewsSupported() { return false; }
-};
-
-/** Points the image's header at another block, in the model of the image; false (image
-    untouched) when it does not start with a block-data header. */
-bool RetargetBlockData (int blockId, juce::MemoryBlock& image);
-/** Appends a block-data image for the model: header, data messages of at most the
-    model's chunk of values, end. */
-void BuildBlockDataImage (uint8_t model, int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out);
-
-/** The shared services a job thread uses; none is owned, any may be null. */
-struct DEVICE_THREAD_SERVICES
-{
-    MidiProcessing* midiProcessing = nullptr;
-    EffectManager* effectManager = nullptr;
-    BlockLibraryManager* blockLibrary = nullptr;
-    DeviceJobQueries* deviceManager = nullptr;
-    GlobalConfiguration* config = nullptr;
-    EffectLayoutManager* layoutManager = nullptr;
 };
 
 /** Worker thread of the device manager: runs one job per start, one device request at
