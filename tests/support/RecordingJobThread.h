@@ -49,8 +49,8 @@ protected:
         STARTED_JOB job;
         job.kind = GetJobKind();
         job.argument = GetJobArgument();
-        job.switches = m_switches; // the getters answer only once the thread has ended
-        job.layouts = m_layouts;
+        job.switches = m_jobData.switches; // the getters answer only once the thread has ended
+        job.layouts = m_jobData.layouts;
         {
             std::lock_guard<std::mutex> guard (m_log.lock);
             m_log.jobs.push_back (job);

@@ -190,6 +190,17 @@ bool DeviceManagerThread::GetWorkingStatus (PRESET_STATUS& out) const
     return m_statusValid;
 }
 
+void DeviceManagerThread::InvalidateWorkingStatus()
+{
+    const std::lock_guard<std::recursive_mutex> lock (m_statusLock);
+    m_statusValid = false;
+}
+
+DEVICE_THREAD_SERVICES DeviceManagerThread::Services() const
+{
+    return { m_midiProcessing, m_effectManager, m_blockLibrary, m_deviceManager, m_config, m_layoutManager };
+}
+
 bool DeviceManagerThread::ShouldQueryParam (int, int) { return true; }
 void DeviceManagerThread::ReadCabNameLists (bool, bool) {}
 void DeviceManagerThread::ReadCabBankNames (int) {}
@@ -199,49 +210,49 @@ void DeviceManagerThread::ReadCabBankNames (int) {}
 void DeviceManagerThread::SetConnections (const juce::Array<GRID_CONNECTION>& connections)
 {
     if (! isThreadRunning())
-        m_connections = connections;
+        m_jobData.connections = connections;
 }
 
 void DeviceManagerThread::SetBatchParams (const juce::Array<int32_t>& presets, int32_t value, const PARAM_SET& param)
 {
     if (isThreadRunning())
         return;
-    m_batchPresets = presets;
-    m_batchValue = value;
-    m_batchParam = param;
+    m_jobData.batchPresets = presets;
+    m_jobData.batchValue = value;
+    m_jobData.batchParam = param;
 }
 
 void DeviceManagerThread::GetNames (juce::Array<NAME_ENTRY>& out, int first, int count) const
 {
-    if (isThreadRunning() || count < 1 || first < 0 || first + count > m_names.size())
+    if (isThreadRunning() || count < 1 || first < 0 || first + count > m_jobData.names.size())
         return;
     for (int i = first; i < first + count; ++i)
-        out.add (m_names.getReference (i));
+        out.add (m_jobData.names.getReference (i));
 }
 
 void DeviceManagerThread::SetPasteEntry (const BlockLibraryEntry* entry)
 {
     if (isThreadRunning())
         return;
-    m_blockEntries.clear();
+    m_jobData.blockEntries.clear();
     if (entry != nullptr)
     {
-        auto* copy = m_blockEntries.add (new BlockLibraryEntry (0));
+        auto* copy = m_jobData.blockEntries.add (new BlockLibraryEntry (0));
         *copy = *entry;
     }
 }
 
 void DeviceManagerThread::GetFirstBlockEntry (BlockLibraryEntry& out) const
 {
-    if (! isThreadRunning() && ! m_blockEntries.isEmpty())
-        out = *m_blockEntries.getFirst();
+    if (! isThreadRunning() && ! m_jobData.blockEntries.isEmpty())
+        out = *m_jobData.blockEntries.getFirst();
 }
 
 void DeviceManagerThread::AppendBlockEntries (juce::OwnedArray<BlockLibraryEntry>& out) const
 {
     if (isThreadRunning())
         return;
-    for (const auto* entry : m_blockEntries)
+    for (const auto* entry : m_jobData.blockEntries)
     {
         auto* copy = out.add (new BlockLibraryEntry (0));
         *copy = *entry;
@@ -251,17 +262,17 @@ void DeviceManagerThread::AppendBlockEntries (juce::OwnedArray<BlockLibraryEntry
 void DeviceManagerThread::GetNamSlots (juce::Array<NAM_SLOT_INFO>& out) const
 {
     if (! isThreadRunning())
-        out = m_namSlots;
+        out = m_jobData.namSlots;
 }
 
 void DeviceManagerThread::GetPresetNames (juce::StringArray& out) const
 {
     if (! isThreadRunning())
-        out = m_presetNames;
+        out = m_jobData.presetNames;
 }
 
 void DeviceManagerThread::GetListingText (juce::String& out) const
 {
     if (! isThreadRunning())
-        out = m_listingText;
+        out = m_jobData.listingText;
 }

@@ -8,6 +8,10 @@
 #include "device/family/PedlRecords.h"
 #include "device/manager/DeviceJobArguments.h"
 #include "device/manager/PresetStateMachine.h"
+#include "device/manager/jobs/BlockDataImage.h"
+#include "device/manager/jobs/DeviceJobData.h"
+#include "device/manager/jobs/DeviceJobRequests.h"
+#include "device/manager/jobs/DeviceThreadServices.h"
 #include "model/library/BlockLibraryEntry.h"
 
 #include <juce_core/juce_core.h>
@@ -63,61 +67,17 @@ enum DM_JOB : int32_t
     DM_JOB_RESAVE_ALL_PRESETS = 35
 };
 
-/** A name read from the device with its number (a cab code, a slot). */
-struct NAME_ENTRY
-{
-    juce::String name;
-    int32_t number = 0;
-};
-
-/** What the jobs ask the device manager while they run. These read only the device's
-    identity and limits, so a worker thread may call them. The model's device manager
-    implements it; tests give a fake. */
-class DeviceJobQueries
-{
-public:
-    virtual ~DeviceJobQueries() = default;
-
-    virtual bool GetDeviceLimits (DEVICE_CAPS& out) const = 0;
-    /** The cab code (0, 1, 2 or 255) of the value field of a cab-name reply. */
-    virtual int ConvertCabCode (int rawValue) = 0;
-    virtual bool HasTwoUserCabBanks() = 0;
-    virtual bool HasThirdUserCabBank() = 0;
-    virtual bool HasExtendedLegacyBank() = 0;
-    virtual int GetNamSlotCount() = 0;
-    virtual bool CanInstallNamModels() = 0;
-    /** The current preset as the device manager last polled it; false when unknown. */
-    virtual bool GetCurrentPreset (int32_t& preset) const = 0;
-    /** Whether the firmware has view links on foot-controller layouts. */
-    virtual bool LinkViewsSupported() { return false; }
-};
-
-/** Points the image's header at another block, in the model of the image; false (image
-    untouched) when it does not start with a block-data header. */
-bool RetargetBlockData (int blockId, juce::MemoryBlock& image);
-/** Appends a block-data image for the model: header, data messages of at most the
-    model's chunk of values, end. */
-void BuildBlockDataImage (uint8_t model, int blockId, const std::vector<int32_t>& values, juce::MemoryBlock& out);
-
-/** The shared services a job thread uses; none is owned, any may be null. */
-struct DEVICE_THREAD_SERVICES
-{
-    MidiProcessing* midiProcessing = nullptr;
-    EffectManager* effectManager = nullptr;
-    BlockLibraryManager* blockLibrary = nullptr;
-    DeviceJobQueries* deviceManager = nullptr;
-    GlobalConfiguration* config = nullptr;
-    EffectLayoutManager* layoutManager = nullptr;
-};
-
 /** Worker thread of the device manager: runs one job per start, one device request at
     a time, each waited for on this thread, and hands its results back through its own
     fields, which the message thread reads only once the thread has ended. The polling
     job publishes the preset status and block states under the poll-data lock, which
     the message thread only tries. The message thread creates, starts, cancels and
     deletes it; the model's subclass supplies the filter and the cab readers. Each job
-    but the polling runs in the class of its family (jobs/), made for the one job. */
+    but the polling runs in the class of its family (jobs/), made for the one job and
+    given the requests, the model's hooks, the job data and the services it needs. */
 class DeviceManagerThread : public WakeableThread,
+                            public DeviceJobRequests,
+                            public DeviceJobModelHooks,
                             private juce::Thread::Listener
 {
 public:
@@ -131,18 +91,21 @@ public:
     bool StartJob (int32_t kind, const DM_JOB_ARGUMENT& argument);
     /** Raises the soft cancel of one job; gives the flag's previous value. */
     bool RequestCancel() { return m_cancelRequested.exchange (true); }
-    bool IsCancelRequested() const { return m_cancelRequested.load(); }
+    bool IsCancelRequested() const override { return m_cancelRequested.load(); }
     /** Virtual so that a test can follow the texts a job goes through. */
-    virtual void SetStatusText (const juce::String& text);
+    void SetStatusText (const juce::String& text) override;
     /** Empty once the thread has ended. */
     void GetStatusText (juce::String& out) const;
     /** How far a job that counts its steps has come; 0 of 0 for one that does not, or
         once the thread has ended. */
-    void SetStepProgress (int done, int total);
+    void SetStepProgress (int done, int total) override;
     void GetStepProgress (int& done, int& total) const;
 
     int32_t GetJobKind() const { return m_jobKind; }
-    const DM_JOB_ARGUMENT& GetJobArgument() const { return m_jobArgument; }
+    const DM_JOB_ARGUMENT& GetJobArgument() const override { return m_jobArgument; }
+    const DEVICE_INFO& GetDeviceInfo() const override { return m_deviceInfo; }
+    ParamMessageCodec& Codec() override { return m_codec; }
+    bool ShouldExit() const override { return threadShouldExit(); }
 
     // Published polling results; the message thread only tries the lock ----------------
     bool TakePublishedStatus (PRESET_STATUS& out);
@@ -176,9 +139,9 @@ public:
     void GetSwitches (juce::Array<PEDL_SWITCH>& out) const;
     void SetLayouts (const juce::Array<PEDL_LAYOUT>& layouts);
     void GetLayouts (juce::Array<PEDL_LAYOUT>& out) const;
-    int GetNumBlockEntries() const { return m_blockEntries.size(); }
+    int GetNumBlockEntries() const { return m_jobData.blockEntries.size(); }
     /** A job that could not do what it was asked (a paste with nothing to paste). */
-    bool HasJobFailed() const { return ! isThreadRunning() && m_jobFailed; }
+    bool HasJobFailed() const { return ! isThreadRunning() && m_jobData.jobFailed; }
 
     // Blocking requests (worker thread) ---------------------------------------------------
     /** The transaction's final state: 1 complete, 2 timed out, 3 cancelled; 0 for null. */
@@ -186,10 +149,10 @@ public:
     /** A new 3000 ms transaction queued on the transport; null without one. The caller
         waits for it and frees it. */
     SysExTransaction* QueueTransaction (const juce::MidiMessage& message, int32_t flags);
-    bool SetParamAndWait (int effectId, int paramId, int action, float value);
-    bool SetParamValueAndWait (int effectId, int paramId, float value);
-    bool GetParamAndWait (int effectId, int paramId, int32_t& value);
-    bool GetParamTextAndWait (int effectId, int paramId, float& value, juce::String& text);
+    bool SetParamAndWait (int effectId, int paramId, int action, float value) override;
+    bool SetParamValueAndWait (int effectId, int paramId, float value) override;
+    bool GetParamAndWait (int effectId, int paramId, int32_t& value) override;
+    bool GetParamTextAndWait (int effectId, int paramId, float& value, juce::String& text) override;
     /** A text of `size` characters in size / 2 parameters from firstParamId on, set
         (action 9) one after the other, as EncodeTextParams packs it; true when every
         set was answered. */
@@ -197,36 +160,29 @@ public:
     /** A song, section or set-list name: ten characters in five parameters. */
     bool WriteNameParams (int effectId, int firstParamId, const juce::String& text);
     /** Action 1, at most two attempts; the record is untouched unless one succeeded. */
-    bool ReadBlockState (int blockId, BLOCK_STATE& state);
-    bool SendMessagesAndWait (const juce::MemoryBlock& image);
+    bool ReadBlockState (int blockId, BLOCK_STATE& state) override;
+    bool SendMessagesAndWait (const juce::MemoryBlock& image) override;
     /** How often the sends so far slept on the multi-message sender; each sleep ends
         when the sender changes state or the thread is told to exit. */
     int GetSenderWaitCount() const { return m_senderWaits.load(); }
     /** Action 39; true when the device accepted it. */
-    bool ChangePresetAndWait (int preset);
-    void StoreParamDefinition (const juce::MidiMessage& reply);
-    void StoreBlockString (const juce::MidiMessage& reply);
+    bool ChangePresetAndWait (int preset) override;
 
     /** The working status: a fresh read unless `force` is false and it is valid. */
-    bool ReadPresetStatus (bool force);
+    bool ReadPresetStatus (bool force) override;
     /** Copies the working status under the status lock; its validity. */
-    bool GetWorkingStatus (PRESET_STATUS& out) const;
+    bool GetWorkingStatus (PRESET_STATUS& out) const override;
+    void InvalidateWorkingStatus() override;
 
     // The model's part; the base reads every parameter and no cab bank -----------------
     /** Whether the definition jobs read parameter p of effect type t. */
-    virtual bool ShouldQueryParam (int effectType, int paramIndex);
-    virtual void ReadCabNameLists (bool withUserBanks, bool withScratchpad);
+    bool ShouldQueryParam (int effectType, int paramIndex) override;
+    void ReadCabNameLists (bool withUserBanks, bool withScratchpad) override;
     /** Appends one entry per slot of the bank to the name list. */
-    virtual void ReadCabBankNames (int bank);
+    void ReadCabBankNames (int bank) override;
 
 protected:
     void run() override;
-
-    /** The running job's record; StartJob saw that it is the one the job reads. */
-    template <typename T>
-    T JobArgument() const { return JobArgumentAs<T> (m_jobArgument); }
-    /** The running job's argument of the jobs that take one number. */
-    int32_t JobNumber() const { return JobArgument<int32_t>(); }
 
     std::recursive_mutex& GetPollDataLock() { return m_pollDataLock; }
     /** Replaces the published records under the poll-data lock. */
@@ -234,25 +190,26 @@ protected:
     void PublishBlockStates (const juce::Array<BLOCK_STATE>& states);
 
     /** Sends the request, waits and gives the first reply; false unless it completed. */
-    bool RequestAndWait (const juce::MidiMessage& request, juce::MidiMessage& reply);
+    bool RequestAndWait (const juce::MidiMessage& request, juce::MidiMessage& reply) override;
 
-    // The polling job; the other jobs run in the classes of their families (jobs/),
-    // which use the requests above and the job inputs and results below.
+    // The polling job; the other jobs run in the classes of their families (jobs/).
     void Run_PollDevice();
     void ReadBlockStates();
 
     // Requests the scene, preset and copy jobs share
     /** Sends the request and reads the reply; true when it completed with result 0. */
-    bool RequestAccepted (const juce::MidiMessage& request, PARAM_MESSAGE* reply = nullptr);
-    bool SetSceneNameAndWait (int scene, const juce::String& name);
-    bool StorePresetAndWait (int preset);
-    bool SetBlockChannelAndWait (int blockId, int channel);
-    bool GetBlockChannelAndWait (int blockId, int& channel);
-    bool ReadBlockDataAndWait (int blockId, BLOCK_DATA& reply, juce::MemoryBlock* image);
-    bool GetModifierAndWait (int blockId, int paramId, int32_t& modifier);
-    bool AssignModifierAndWait (int blockId, int paramId, int32_t& modifier);
+    bool RequestAccepted (const juce::MidiMessage& request, PARAM_MESSAGE* reply = nullptr) override;
+    bool SetSceneNameAndWait (int scene, const juce::String& name) override;
+    bool StorePresetAndWait (int preset) override;
+    bool SetBlockChannelAndWait (int blockId, int channel) override;
+    bool GetBlockChannelAndWait (int blockId, int& channel) override;
+    bool ReadBlockDataAndWait (int blockId, BLOCK_DATA& reply, juce::MemoryBlock* image) override;
+    bool GetModifierAndWait (int blockId, int paramId, int32_t& modifier) override;
+    bool AssignModifierAndWait (int blockId, int paramId, int32_t& modifier) override;
     /** Fills the entry from the block (BlockCopyJobs reads it). */
     void ReadBlockEntry (BlockLibraryEntry& entry, int blockId);
+    /** The services the thread was made with, as the jobs take them. */
+    DEVICE_THREAD_SERVICES Services() const;
 
     MidiProcessing* m_midiProcessing = nullptr;
     EffectManager* m_effectManager = nullptr;
@@ -274,28 +231,11 @@ protected:
     std::recursive_mutex m_blockStateLock;
     juce::Array<BLOCK_STATE> m_blockStates;
 
-    juce::Array<GRID_CONNECTION> m_connections;
-    juce::OwnedArray<BlockLibraryEntry> m_blockEntries;
-    juce::Array<PEDL_SWITCH> m_switches;
-    juce::Array<PEDL_LAYOUT> m_layouts;
-    bool m_jobFailed = false;
-    juce::StringArray m_presetNames;
-    juce::Array<NAME_ENTRY> m_names;
-    juce::Array<NAM_SLOT_INFO> m_namSlots;
-    juce::String m_listingText;
-    juce::Array<int32_t> m_batchPresets;
-    int32_t m_batchValue = 0;
-    PARAM_SET m_batchParam;
+    /** The job inputs and results; the message thread touches them only while the
+        thread does not run. */
+    DeviceJobData m_jobData;
 
 private:
-    // The job families run on this thread with its requests, job record and fields.
-    friend class BlockCopyJobs;
-    friend class DefinitionJobs;
-    friend class NameJobs;
-    friend class PedlJobs;
-    friend class PresetJobs;
-    friend class SceneJobs;
-
     /** Told to exit: the sleeping polling job and the request being waited for wake at once. */
     void exitSignalSent() override;
     /** Waits until the transport lets go of the transaction or this thread is told to exit. */

@@ -5,23 +5,23 @@
 void DeviceManagerThread::SetSwitches (const juce::Array<PEDL_SWITCH>& switches)
 {
     if (! isThreadRunning())
-        m_switches = switches;
+        m_jobData.switches = switches;
 }
 
 void DeviceManagerThread::GetSwitches (juce::Array<PEDL_SWITCH>& out) const
 {
     if (! isThreadRunning())
-        out = m_switches;
+        out = m_jobData.switches;
 }
 
 void DeviceManagerThread::SetLayouts (const juce::Array<PEDL_LAYOUT>& layouts)
 {
     if (! isThreadRunning())
-        m_layouts = layouts;
+        m_jobData.layouts = layouts;
 }
 
 void DeviceManagerThread::GetLayouts (juce::Array<PEDL_LAYOUT>& out) const
 {
     if (! isThreadRunning())
-        out = m_layouts;
+        out = m_jobData.layouts;
 }

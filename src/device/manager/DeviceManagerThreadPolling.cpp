@@ -27,41 +27,50 @@ void DeviceManagerThread::run()
     if (m_jobKind > kLastJobKind)
         return;
 
+    // The families hold only references to this thread's parts: making all six is free.
+    const auto services = Services();
+    DefinitionJobs definitions (*this, *this, m_jobData, services);
+    NameJobs names (*this, *this, m_jobData, services);
+    SceneJobs scenes (*this, m_jobData);
+    BlockCopyJobs blocks (*this, m_jobData, services);
+    PresetJobs presets (*this, m_jobData, services);
+    PedlJobs pedl (*this, m_jobData, services);
+
     switch (m_jobKind)
     {
         case DM_JOB_POLL:                    Run_PollDevice(); break;
-        case DM_JOB_READ_BLOCK_DEFINITIONS:  DefinitionJobs (*this).Run_ReadBlockDefinitions(); break;
-        case DM_JOB_READ_PARAM_DEFINITION:   DefinitionJobs (*this).Run_ReadParamDefinition(); break;
-        case DM_JOB_READ_PRESET_NAMES:       NameJobs (*this).Run_ReadPresetNames(); break;
-        case DM_JOB_READ_CAB_NAMES:          NameJobs (*this).Run_ReadCabNames(); break;
-        case DM_JOB_READ_NAM_MODEL_NAMES:    NameJobs (*this).Run_ReadNamModelNames(); break;
-        case DM_JOB_LOAD_LIBRARY:            NameJobs (*this).Run_LoadLibrary(); break;
-        case DM_JOB_LIST_PRESET_SCENE_NAMES: NameJobs (*this).Run_ListPresetSceneNames(); break;
-        case DM_JOB_SET_CHANNEL_ALL_SCENES:  SceneJobs (*this).Run_SetChannelInAllScenes(); break;
-        case DM_JOB_SET_BYPASS_ALL_SCENES:   SceneJobs (*this).Run_SetBypassInAllScenes(); break;
-        case DM_JOB_BYPASS_ALL_BLOCKS:       SceneJobs (*this).Run_BypassAllBlocks(); break;
-        case DM_JOB_COPY_SCENE:              SceneJobs (*this).Run_CopyScene(); break;
-        case DM_JOB_SWAP_SCENES:             SceneJobs (*this).Run_SwapScenes(); break;
-        case DM_JOB_COPY_BLOCKS:             BlockCopyJobs (*this).Run_CopyBlocks(); break;
-        case DM_JOB_PASTE_BLOCKS:            BlockCopyJobs (*this).Run_PasteBlocks(); break;
-        case DM_JOB_PASTE_CHANNEL:           BlockCopyJobs (*this).Run_PasteChannel(); break;
-        case DM_JOB_COPY_CHANNEL_TO_ALL:     BlockCopyJobs (*this).Run_CopyChannelToAll(); break;
-        case DM_JOB_CONNECT_BLOCKS:          SceneJobs (*this).Run_ConnectBlocks(); break;
-        case DM_JOB_REVERT_PRESET:           PresetJobs (*this).Run_RevertPreset(); break;
-        case DM_JOB_CLEAR_PRESET:            PresetJobs (*this).Run_ClearPreset(); break;
-        case DM_JOB_COPY_SWITCH:             PedlJobs (*this).Run_CopySwitch(); break;
-        case DM_JOB_PASTE_SWITCH:            PedlJobs (*this).Run_PasteSwitch(); break;
-        case DM_JOB_CLEAR_SWITCH:            PedlJobs (*this).Run_ClearSwitch(); break;
-        case DM_JOB_MOVE_SWITCH:             PedlJobs (*this).Run_MoveSwitch(); break;
-        case DM_JOB_COPY_LAYOUTS:            PedlJobs (*this).Run_CopyLayouts(); break;
-        case DM_JOB_PASTE_LAYOUTS:           PedlJobs (*this).Run_PasteLayouts(); break;
-        case DM_JOB_CLEAR_LAYOUTS:           PedlJobs (*this).Run_ClearLayouts(); break;
-        case DM_JOB_COPY_PRESET_SWITCHES:    PedlJobs (*this).Run_CopyPresetSwitches(); break;
-        case DM_JOB_PASTE_PRESET_SWITCHES:   PedlJobs (*this).Run_PastePresetSwitches(); break;
-        case DM_JOB_CLEAR_PRESET_SWITCHES:   PedlJobs (*this).Run_ClearPresetSwitches(); break;
-        case DM_JOB_UNLINK_GLOBAL_BLOCKS:    SceneJobs (*this).Run_UnlinkGlobalBlocks(); break;
-        case DM_JOB_BATCH_SET_PARAM:         PresetJobs (*this).Run_BatchSetParam(); break;
-        case DM_JOB_RESAVE_ALL_PRESETS:      PresetJobs (*this).Run_ResaveAllPresets(); break;
+        case DM_JOB_READ_BLOCK_DEFINITIONS:  definitions.Run_ReadBlockDefinitions(); break;
+        case DM_JOB_READ_PARAM_DEFINITION:   definitions.Run_ReadParamDefinition(); break;
+        case DM_JOB_READ_PRESET_NAMES:       names.Run_ReadPresetNames(); break;
+        case DM_JOB_READ_CAB_NAMES:          names.Run_ReadCabNames(); break;
+        case DM_JOB_READ_NAM_MODEL_NAMES:    names.Run_ReadNamModelNames(); break;
+        case DM_JOB_LOAD_LIBRARY:            names.Run_LoadLibrary(); break;
+        case DM_JOB_LIST_PRESET_SCENE_NAMES: names.Run_ListPresetSceneNames(); break;
+        case DM_JOB_SET_CHANNEL_ALL_SCENES:  scenes.Run_SetChannelInAllScenes(); break;
+        case DM_JOB_SET_BYPASS_ALL_SCENES:   scenes.Run_SetBypassInAllScenes(); break;
+        case DM_JOB_BYPASS_ALL_BLOCKS:       scenes.Run_BypassAllBlocks(); break;
+        case DM_JOB_COPY_SCENE:              scenes.Run_CopyScene(); break;
+        case DM_JOB_SWAP_SCENES:             scenes.Run_SwapScenes(); break;
+        case DM_JOB_COPY_BLOCKS:             blocks.Run_CopyBlocks(); break;
+        case DM_JOB_PASTE_BLOCKS:            blocks.Run_PasteBlocks(); break;
+        case DM_JOB_PASTE_CHANNEL:           blocks.Run_PasteChannel(); break;
+        case DM_JOB_COPY_CHANNEL_TO_ALL:     blocks.Run_CopyChannelToAll(); break;
+        case DM_JOB_CONNECT_BLOCKS:          scenes.Run_ConnectBlocks(); break;
+        case DM_JOB_REVERT_PRESET:           presets.Run_RevertPreset(); break;
+        case DM_JOB_CLEAR_PRESET:            presets.Run_ClearPreset(); break;
+        case DM_JOB_COPY_SWITCH:             pedl.Run_CopySwitch(); break;
+        case DM_JOB_PASTE_SWITCH:            pedl.Run_PasteSwitch(); break;
+        case DM_JOB_CLEAR_SWITCH:            pedl.Run_ClearSwitch(); break;
+        case DM_JOB_MOVE_SWITCH:             pedl.Run_MoveSwitch(); break;
+        case DM_JOB_COPY_LAYOUTS:            pedl.Run_CopyLayouts(); break;
+        case DM_JOB_PASTE_LAYOUTS:           pedl.Run_PasteLayouts(); break;
+        case DM_JOB_CLEAR_LAYOUTS:           pedl.Run_ClearLayouts(); break;
+        case DM_JOB_COPY_PRESET_SWITCHES:    pedl.Run_CopyPresetSwitches(); break;
+        case DM_JOB_PASTE_PRESET_SWITCHES:   pedl.Run_PastePresetSwitches(); break;
+        case DM_JOB_CLEAR_PRESET_SWITCHES:   pedl.Run_ClearPresetSwitches(); break;
+        case DM_JOB_UNLINK_GLOBAL_BLOCKS:    scenes.Run_UnlinkGlobalBlocks(); break;
+        case DM_JOB_BATCH_SET_PARAM:         presets.Run_BatchSetParam(); break;
+        case DM_JOB_RESAVE_ALL_PRESETS:      presets.Run_ResaveAllPresets(); break;
         default:                             break; // 0, 6 and the idle job
     }
 }

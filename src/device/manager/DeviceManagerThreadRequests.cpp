@@ -231,22 +231,6 @@ void DeviceManagerThread::WaitForSenderChange()
     SleepUntilWoken (-1);
 }
 
-void DeviceManagerThread::StoreParamDefinition (const juce::MidiMessage& reply)
-{
-    int effectId = 0, paramId = 0;
-    juce::MemoryBlock definition;
-    if (m_effectManager != nullptr && m_codec.ReadParamInfoReply (&reply, effectId, paramId, definition) == RESULT_OK)
-        m_effectManager->AddParamDefinition ((uint16_t) effectId, (uint16_t) paramId, definition);
-}
-
-void DeviceManagerThread::StoreBlockString (const juce::MidiMessage& reply)
-{
-    int effectId = 0, paramId = 0;
-    juce::String text;
-    if (m_effectManager != nullptr && m_codec.ReadBlockStringReply (&reply, effectId, paramId, text) == RESULT_OK)
-        m_effectManager->AppendValueString ((uint16_t) effectId, (uint16_t) paramId, text);
-}
-
 // ---- Requests the scene, preset and copy jobs share -------------------------------------
 
 bool DeviceManagerThread::RequestAccepted (const juce::MidiMessage& request, PARAM_MESSAGE* reply)

@@ -89,13 +89,13 @@ void Vort3DeviceManagerThread::ReadCabBankNames (int bank)
                 entry.number = raw < 0 || m_deviceManager == nullptr ? 255 : m_deviceManager->ConvertCabCode (raw);
             }
         }
-        m_names.add (entry);
+        m_jobData.names.add (entry);
     }
 }
 
 void Vort3DeviceManagerThread::ReadCabBankIntoList (int bank, uint16_t paramId)
 {
-    m_names.clearQuick();
+    m_jobData.names.clearQuick();
     ReadCabBankNames (bank);
     if (m_effectManager == nullptr)
         return;
@@ -104,7 +104,7 @@ void Vort3DeviceManagerThread::ReadCabBankIntoList (int bank, uint16_t paramId)
         list->ClearStrings();
         list->ClearNumbers();
     }
-    for (const auto& entry : m_names)
+    for (const auto& entry : m_jobData.names)
     {
         m_effectManager->AppendValueString (kCabinetId, paramId, entry.name);
         m_effectManager->AppendValueNumber (kCabinetId, paramId, entry.number);
@@ -129,7 +129,7 @@ void Vort3DeviceManagerThread::ReadCabNameLists (bool withUserBanks, bool withSc
     }
     if (withScratchpad)
     {
-        m_names.clearQuick();
+        m_jobData.names.clearQuick();
         ReadCabBankNames (5);
     }
 }

@@ -569,7 +569,7 @@ public:
     void AddNames (int count)
     {
         for (int i = 0; i < count; ++i)
-            m_names.add ({ "Cab " + juce::String (i), i });
+            m_jobData.names.add ({ "Cab " + juce::String (i), i });
     }
 
 private:

@@ -19,10 +19,10 @@ class FinishedJob final : public DeviceManagerThread
 {
 public:
     FinishedJob() : DeviceManagerThread ({}, {}) {}
-    void Fail() { m_jobFailed = true; }
+    void Fail() { m_jobData.jobFailed = true; }
     void AddEntry (int type, uint16_t source)
     {
-        auto* e = m_blockEntries.add (new BlockLibraryEntry (type));
+        auto* e = m_jobData.blockEntries.add (new BlockLibraryEntry (type));
         e->SetSourceEffectId (source);
     }
 };

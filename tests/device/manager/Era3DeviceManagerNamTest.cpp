@@ -24,7 +24,7 @@ juce::String NameOf (const NAM_SLOT_INFO& slot) { return juce::String (slot.name
 class NamJobThread final : public DeviceManagerThread
 {
 public:
-    explicit NamJobThread (const juce::Array<NAM_SLOT_INFO>& slots) : DeviceManagerThread ({}, {}) { m_namSlots = slots; }
+    explicit NamJobThread (const juce::Array<NAM_SLOT_INFO>& slots) : DeviceManagerThread ({}, {}) { m_jobData.namSlots = slots; }
 };
 
 struct NamSlots : ::testing::Test

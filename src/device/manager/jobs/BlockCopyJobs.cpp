@@ -2,7 +2,9 @@
 // header, data messages and an end message), its modifiers as images of their own.
 #include "device/manager/jobs/BlockCopyJobs.h"
 
-#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/jobs/BlockDataImage.h"
+#include "device/manager/jobs/DeviceJobData.h"
+#include "device/manager/jobs/DeviceJobRequests.h"
 
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
@@ -37,96 +39,96 @@ void BlockCopyJobs::ReadBlockEntry (BlockLibraryEntry& entry, int blockId)
     entry.SetSourceEffectId ((uint16_t) blockId);
     juce::String name;
     GetBlockName ((uint16_t) blockId, name);
-    m_thread.SetStatusText ("Copying block: " + name);
+    m_requests.SetStatusText ("Copying block: " + name);
 
     BLOCK_STATE state;
-    if (! m_thread.ReadBlockState (blockId, state))
+    if (! m_requests.ReadBlockState (blockId, state))
         return;
 
     BLOCK_DATA data;
     juce::MemoryBlock image;
-    if (m_thread.ReadBlockDataAndWait (blockId, data, &image))
+    if (m_requests.ReadBlockDataAndWait (blockId, data, &image))
         entry.SetBlockData (image, true);
 
     const int params = (int) state.words[7];
-    for (int i = 0; i < params && ! m_thread.threadShouldExit(); ++i)
+    for (int i = 0; i < params && ! m_requests.ShouldExit(); ++i)
     {
-        auto list = m_thread.m_effectManager != nullptr ? m_thread.m_effectManager->GetValueList ((uint16_t) blockId, (uint16_t) i) : nullptr;
+        auto list = m_services.effectManager != nullptr ? m_services.effectManager->GetValueList ((uint16_t) blockId, (uint16_t) i) : nullptr;
         if (list == nullptr || (list->GetFlags() & 1) == 0)
             continue;
         int32_t modifier = 0;
-        if (! m_thread.GetModifierAndWait (blockId, i, modifier) || modifier == 0)
+        if (! m_requests.GetModifierAndWait (blockId, i, modifier) || modifier == 0)
             continue;
         BLOCK_DATA modifierData;
         juce::MemoryBlock modifierImage;
-        if (m_thread.ReadBlockDataAndWait (modifier, modifierData, &modifierImage))
+        if (m_requests.ReadBlockDataAndWait (modifier, modifierData, &modifierImage))
             entry.AddRecordOfKind (0, (uint16_t) i, modifierImage);
     }
 }
 
 void BlockCopyJobs::Run_CopyBlocks()
 {
-    m_thread.m_blockEntries.clear();
-    if (const int32_t blockId = m_thread.JobNumber(); blockId != 0)
+    m_data.blockEntries.clear();
+    if (const int32_t blockId = m_requests.JobNumber(); blockId != 0)
     {
-        ReadBlockEntry (*m_thread.m_blockEntries.add (new BlockLibraryEntry (0)), blockId);
+        ReadBlockEntry (*m_data.blockEntries.add (new BlockLibraryEntry (0)), blockId);
         return;
     }
 
-    m_thread.SetStatusText ({});
+    m_requests.SetStatusText ({});
     PRESET_STATUS status;
-    if (! m_thread.ReadPresetStatus (false) || ! m_thread.GetWorkingStatus (status))
+    if (! m_requests.ReadPresetStatus (false) || ! m_requests.GetWorkingStatus (status))
         return;
-    for (int cell = 0; cell < kGridCells && ! m_thread.threadShouldExit(); ++cell)
+    for (int cell = 0; cell < kGridCells && ! m_requests.ShouldExit(); ++cell)
     {
         const auto id = (uint16_t) (status.cells[cell] & 0xFFFF);
         if (id != 0 && ! IsShunt (id))
-            ReadBlockEntry (*m_thread.m_blockEntries.add (new BlockLibraryEntry (0)), id);
+            ReadBlockEntry (*m_data.blockEntries.add (new BlockLibraryEntry (0)), id);
     }
     for (const auto id : { kControllersId, kPerformanceId })
-        if (! m_thread.threadShouldExit())
-            ReadBlockEntry (*m_thread.m_blockEntries.add (new BlockLibraryEntry (0)), id);
+        if (! m_requests.ShouldExit())
+            ReadBlockEntry (*m_data.blockEntries.add (new BlockLibraryEntry (0)), id);
 }
 
 void BlockCopyJobs::Run_PasteBlocks()
 {
-    const int target = m_thread.JobNumber();
+    const int target = m_requests.JobNumber();
     juce::String name;
     GetBlockName ((uint16_t) target, name);
-    bool pastedAll = ! m_thread.m_blockEntries.isEmpty();
-    for (const auto* entry : m_thread.m_blockEntries)
+    bool pastedAll = ! m_data.blockEntries.isEmpty();
+    for (const auto* entry : m_data.blockEntries)
     {
-        if (m_thread.threadShouldExit())
+        if (m_requests.ShouldExit())
             break;
-        m_thread.SetStatusText ("Pasting block: " + name);
+        m_requests.SetStatusText ("Pasting block: " + name);
         // An entry whose settings were never read has nothing to send: that paste fails.
         juce::MemoryBlock image;
-        const bool sent = entry->GetBlockData (image) && RetargetBlockData (target, image) && m_thread.SendMessagesAndWait (image);
-        m_thread.SetStatusText ("Assigning modifiers...");
+        const bool sent = entry->GetBlockData (image) && RetargetBlockData (target, image) && m_requests.SendMessagesAndWait (image);
+        m_requests.SetStatusText ("Assigning modifiers...");
         if (sent)
             AssignModifiers (*entry, target);
         else
             pastedAll = false;
-        if (! m_thread.threadShouldExit())
+        if (! m_requests.ShouldExit())
         {
             BLOCK_STATE state;
-            m_thread.ReadBlockState (target, state);
+            m_requests.ReadBlockState (target, state);
         }
     }
-    m_thread.m_jobFailed = ! pastedAll;
+    m_data.jobFailed = ! pastedAll;
 }
 
 void BlockCopyJobs::AssignModifiers (const BlockLibraryEntry& entry, int targetId)
 {
-    for (int r = 0; r < entry.GetNumRecords() && ! m_thread.threadShouldExit(); ++r)
+    for (int r = 0; r < entry.GetNumRecords() && ! m_requests.ShouldExit(); ++r)
     {
         const auto* record = entry.GetRecord (r);
         if (record == nullptr)
             continue;
         const int param = record->id;
         int32_t modifier = 0;
-        if (! m_thread.GetModifierAndWait (targetId, param, modifier) || modifier == 0)
-            if (! m_thread.AssignModifierAndWait (targetId, param, modifier))
+        if (! m_requests.GetModifierAndWait (targetId, param, modifier) || modifier == 0)
+            if (! m_requests.AssignModifierAndWait (targetId, param, modifier))
                 continue;
 
         BLOCK_DATA data;
@@ -136,8 +138,8 @@ void BlockCopyJobs::AssignModifiers (const BlockLibraryEntry& entry, int targetI
         if (values.size() > (size_t) kModifierSourceIndex)
             values[(size_t) kModifierSourceIndex] = targetId;
         juce::MemoryBlock image;
-        BuildBlockDataImage (m_thread.m_deviceInfo.model, modifier, values, image);
-        m_thread.SendMessagesAndWait (image);
+        BuildBlockDataImage (m_requests.GetDeviceInfo().model, modifier, values, image);
+        m_requests.SendMessagesAndWait (image);
     }
 }
 
@@ -153,7 +155,7 @@ bool BlockCopyJobs::WriteChannelData (const BlockLibraryEntry& entry, int target
         return false;
     BLOCK_DATA target;
     BLOCK_STATE state;
-    if (! m_thread.ReadBlockDataAndWait (targetId, target, nullptr) || ! m_thread.ReadBlockState (targetId, state))
+    if (! m_requests.ReadBlockDataAndWait (targetId, target, nullptr) || ! m_requests.ReadBlockState (targetId, state))
         return false;
 
     const int channels = (int) state.words[6];
@@ -182,27 +184,27 @@ bool BlockCopyJobs::WriteChannelData (const BlockLibraryEntry& entry, int target
     }
 
     juce::MemoryBlock image;
-    BuildBlockDataImage (m_thread.m_deviceInfo.model, targetId, values, image);
-    if (! m_thread.SendMessagesAndWait (image))
+    BuildBlockDataImage (m_requests.GetDeviceInfo().model, targetId, values, image);
+    if (! m_requests.SendMessagesAndWait (image))
         return false;
-    if (! m_thread.threadShouldExit())
+    if (! m_requests.ShouldExit())
         AssignModifiers (entry, targetId);
     return true;
 }
 
 void BlockCopyJobs::Run_PasteChannel()
 {
-    const auto args = m_thread.JobArgument<BLOCK_CHANNEL_ARGS>();
-    m_thread.m_jobFailed = m_thread.m_blockEntries.isEmpty()
-               || ! WriteChannelData (*m_thread.m_blockEntries.getFirst(), args.blockId, args.channel);
+    const auto args = m_requests.JobArgument<BLOCK_CHANNEL_ARGS>();
+    m_data.jobFailed = m_data.blockEntries.isEmpty()
+               || ! WriteChannelData (*m_data.blockEntries.getFirst(), args.blockId, args.channel);
 }
 
 void BlockCopyJobs::Run_CopyChannelToAll()
 {
-    const auto args = m_thread.JobArgument<BLOCK_CHANNEL_ARGS>();
+    const auto args = m_requests.JobArgument<BLOCK_CHANNEL_ARGS>();
     const int blockId = args.blockId;
     BlockLibraryEntry entry (0);
     entry.SetChannelState (true, args.channel);
     ReadBlockEntry (entry, blockId);
-    m_thread.m_jobFailed = ! WriteChannelData (entry, blockId, -1);
+    m_data.jobFailed = ! WriteChannelData (entry, blockId, -1);
 }

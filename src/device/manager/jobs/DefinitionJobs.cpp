@@ -2,7 +2,8 @@
 // or those of one parameter, read one request at a time into the effect catalogue.
 #include "device/manager/jobs/DefinitionJobs.h"
 
-#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/jobs/DeviceJobData.h"
+#include "device/manager/jobs/DeviceJobRequests.h"
 
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
@@ -54,25 +55,43 @@ struct CabListOfBank
 constexpr CabListOfBank kFactoryCabLists[] = { { 0, 0xFFF0 }, { 1, 0xFFF1 }, { 4, 0xFFF2 } };
 } // namespace
 
+void DefinitionJobs::StoreParamDefinition (const juce::MidiMessage& reply)
+{
+    int effectId = 0, paramId = 0;
+    juce::MemoryBlock definition;
+    if (m_services.effectManager != nullptr
+        && m_requests.Codec().ReadParamInfoReply (&reply, effectId, paramId, definition) == RESULT_OK)
+        m_services.effectManager->AddParamDefinition ((uint16_t) effectId, (uint16_t) paramId, definition);
+}
+
+void DefinitionJobs::StoreBlockString (const juce::MidiMessage& reply)
+{
+    int effectId = 0, paramId = 0;
+    juce::String text;
+    if (m_services.effectManager != nullptr
+        && m_requests.Codec().ReadBlockStringReply (&reply, effectId, paramId, text) == RESULT_OK)
+        m_services.effectManager->AppendValueString ((uint16_t) effectId, (uint16_t) paramId, text);
+}
+
 void DefinitionJobs::ReadValueNames (int effectId, int paramId)
 {
-    auto list = m_thread.m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId);
+    auto list = m_services.effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId);
     int first = 0, last = -1;
     if (list == nullptr || ! ValueNameRange (list, first, last))
         return;
-    for (int i = first; i <= last && ! m_thread.threadShouldExit(); ++i)
+    for (int i = first; i <= last && ! m_requests.ShouldExit(); ++i)
     {
         juce::MidiMessage request, reply;
-        if (m_thread.m_codec.BuildGetBlockString (request, effectId, paramId, i) && m_thread.RequestAndWait (request, reply))
-            m_thread.StoreBlockString (reply);
+        if (m_requests.Codec().BuildGetBlockString (request, effectId, paramId, i) && m_requests.RequestAndWait (request, reply))
+            StoreBlockString (reply);
     }
 }
 
 void DefinitionJobs::Run_ReadBlockDefinitions()
 {
-    if (m_thread.m_effectManager == nullptr)
+    if (m_services.effectManager == nullptr)
         return;
-    m_thread.m_effectManager->ClearValueLists();
+    m_services.effectManager->ClearValueLists();
 
     // Every effect type the device has, in order, each announced in the status text.
     // The steps counted: each type twice (definitions, then value names), then the
@@ -82,18 +101,18 @@ void DefinitionJobs::Run_ReadBlockDefinitions()
         types += GetEffectIdOfType (t) >= 0 ? 1 : 0;
     const int steps = 2 * types + (int) std::size (kFactoryCabLists);
     int done = 0;
-    m_thread.SetStepProgress (done, steps);
+    m_requests.SetStepProgress (done, steps);
     auto eachType = [&, this] (const juce::String& status, const std::function<void (int, int)>& read) {
-        for (int t = kFirstEffectType; t <= kLastEffectType && ! m_thread.threadShouldExit(); ++t)
+        for (int t = kFirstEffectType; t <= kLastEffectType && ! m_requests.ShouldExit(); ++t)
         {
             const int id = GetEffectIdOfType (t);
             if (id < 0)
                 continue;
             juce::String typeName;
             GetEffectTypeName (t, typeName);
-            m_thread.SetStatusText (status + typeName);
+            m_requests.SetStatusText (status + typeName);
             read (t, id);
-            m_thread.SetStepProgress (++done, steps);
+            m_requests.SetStepProgress (++done, steps);
         }
     };
 
@@ -104,73 +123,73 @@ void DefinitionJobs::Run_ReadBlockDefinitions()
         else
         {
             BLOCK_STATE state {};
-            if (! m_thread.ReadBlockState (id, state))
+            if (! m_requests.ReadBlockState (id, state))
                 return;
             count = juce::jmin (state.words[7], kMaxParamCount);
         }
 
         for (uint32_t p = 0; p < count; ++p)
         {
-            if (m_thread.ShouldQueryParam (t, (int) p))
+            if (m_model.ShouldQueryParam (t, (int) p))
             {
                 juce::MidiMessage request, reply;
-                if (m_thread.m_codec.BuildGetParamInfo (request, id, (int) p) && m_thread.RequestAndWait (request, reply))
-                    m_thread.StoreParamDefinition (reply);
+                if (m_requests.Codec().BuildGetParamInfo (request, id, (int) p) && m_requests.RequestAndWait (request, reply))
+                    StoreParamDefinition (reply);
             }
-            if (m_thread.threadShouldExit())
+            if (m_requests.ShouldExit())
                 break;
         }
     });
 
     eachType ("Reading Block Definition Strings for ", [this] (int t, int id) {
         const int count = GetParamCount ((uint16_t) id);
-        for (int p = 0; p < count && ! m_thread.threadShouldExit(); ++p)
-            if (m_thread.ShouldQueryParam (t, p)
-                && HasDeviceNames (m_thread.m_effectManager->GetValueList ((uint16_t) id, (uint16_t) p), true))
+        for (int p = 0; p < count && ! m_requests.ShouldExit(); ++p)
+            if (m_model.ShouldQueryParam (t, p)
+                && HasDeviceNames (m_services.effectManager->GetValueList ((uint16_t) id, (uint16_t) p), true))
                 ReadValueNames (id, p);
     });
 
-    if (! m_thread.threadShouldExit())
+    if (! m_requests.ShouldExit())
         for (const auto& cabs : kFactoryCabLists)
         {
-            m_thread.m_names.clearQuick();
-            m_thread.ReadCabBankNames (cabs.bank);
-            for (const auto& entry : m_thread.m_names)
+            m_data.names.clearQuick();
+            m_model.ReadCabBankNames (cabs.bank);
+            for (const auto& entry : m_data.names)
             {
-                m_thread.m_effectManager->AppendValueString (kCabinetId, cabs.paramId, entry.name);
-                m_thread.m_effectManager->AppendValueNumber (kCabinetId, cabs.paramId, entry.number);
+                m_services.effectManager->AppendValueString (kCabinetId, cabs.paramId, entry.name);
+                m_services.effectManager->AppendValueNumber (kCabinetId, cabs.paramId, entry.number);
             }
-            m_thread.SetStepProgress (++done, steps);
+            m_requests.SetStepProgress (++done, steps);
         }
 
     // A partial catalogue must not look new, or it would be cached as complete.
-    if (m_thread.threadShouldExit())
-        m_thread.m_effectManager->ClearValueListsModified();
+    if (m_requests.ShouldExit())
+        m_services.effectManager->ClearValueListsModified();
 }
 
 void DefinitionJobs::Run_ReadParamDefinition()
 {
-    if (m_thread.m_effectManager == nullptr)
+    if (m_services.effectManager == nullptr)
         return;
-    const auto param = m_thread.JobArgument<PARAM_REF_ARGS>();
+    const auto param = m_requests.JobArgument<PARAM_REF_ARGS>();
     const int effectId = param.effectId;
     const int paramId = param.paramId;
 
-    if (auto list = m_thread.m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId))
+    if (auto list = m_services.effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId))
     {
         list->ClearNumbers();
         list->ClearStrings();
     }
-    m_thread.SetStatusText ({});
+    m_requests.SetStatusText ({});
 
-    if (! m_thread.threadShouldExit())
+    if (! m_requests.ShouldExit())
     {
         juce::MidiMessage request, reply;
-        if (m_thread.m_codec.BuildGetParamInfo (request, effectId, paramId) && m_thread.RequestAndWait (request, reply))
-            m_thread.StoreParamDefinition (reply);
+        if (m_requests.Codec().BuildGetParamInfo (request, effectId, paramId) && m_requests.RequestAndWait (request, reply))
+            StoreParamDefinition (reply);
     }
 
-    if (! m_thread.threadShouldExit()
-        && HasDeviceNames (m_thread.m_effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId), false))
+    if (! m_requests.ShouldExit()
+        && HasDeviceNames (m_services.effectManager->GetValueList ((uint16_t) effectId, (uint16_t) paramId), false))
         ReadValueNames (effectId, paramId);
 }

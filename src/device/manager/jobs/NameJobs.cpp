@@ -1,7 +1,8 @@
 // The name-list jobs: preset names, cab names and NAM model names, one request each.
 #include "device/manager/jobs/NameJobs.h"
 
-#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/jobs/DeviceJobData.h"
+#include "device/manager/jobs/DeviceJobRequests.h"
 
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
@@ -56,78 +57,78 @@ static_assert (offsetof (NAM_SLOT_INFO, values) == kNamFloatsOffset, "the floats
 
 void NameJobs::Run_ReadPresetNames()
 {
-    m_thread.m_presetNames.clear();
+    m_data.presetNames.clear();
     DEVICE_CAPS caps;
-    const bool haveCaps = m_thread.m_deviceManager != nullptr && m_thread.m_deviceManager->GetDeviceLimits (caps);
-    const int count = GetNumPresets (m_thread.m_deviceInfo, haveCaps ? &caps : nullptr);
+    const bool haveCaps = m_services.deviceManager != nullptr && m_services.deviceManager->GetDeviceLimits (caps);
+    const int count = GetNumPresets (m_requests.GetDeviceInfo(), haveCaps ? &caps : nullptr);
 
-    for (int c = 0; c < count && ! m_thread.threadShouldExit(); ++c)
+    for (int c = 0; c < count && ! m_requests.ShouldExit(); ++c)
     {
-        m_thread.SetStatusText (juce::String::formatted ("Reading preset name %d of %d...", c + 1, count));
+        m_requests.SetStatusText (juce::String::formatted ("Reading preset name %d of %d...", c + 1, count));
         juce::MidiMessage request, reply;
-        if (! m_thread.m_codec.BuildGetPresetName (request, c) || ! m_thread.RequestAndWait (request, reply))
+        if (! m_requests.Codec().BuildGetPresetName (request, c) || ! m_requests.RequestAndWait (request, reply))
             continue;
         int preset = 0;
         juce::String name;
-        if (m_thread.m_codec.ReadPresetNameReply (&reply, preset, name) != RESULT_OK)
+        if (m_requests.Codec().ReadPresetNameReply (&reply, preset, name) != RESULT_OK)
             continue;
-        while (m_thread.m_presetNames.size() <= c)
-            m_thread.m_presetNames.add ({});
-        m_thread.m_presetNames.set (c, name);
+        while (m_data.presetNames.size() <= c)
+            m_data.presetNames.add ({});
+        m_data.presetNames.set (c, name);
     }
 
-    if (m_thread.m_effectManager == nullptr)
+    if (m_services.effectManager == nullptr)
         return;
-    if (auto list = m_thread.m_effectManager->GetValueList (kPresetNamesEffect, kPresetNamesParam))
+    if (auto list = m_services.effectManager->GetValueList (kPresetNamesEffect, kPresetNamesParam))
         list->ClearStrings();
-    for (const auto& name : m_thread.m_presetNames)
-        m_thread.m_effectManager->AppendValueString (kPresetNamesEffect, kPresetNamesParam, name);
+    for (const auto& name : m_data.presetNames)
+        m_services.effectManager->AppendValueString (kPresetNamesEffect, kPresetNamesParam, name);
 }
 
 void NameJobs::Run_ReadCabNames()
 {
-    const int32_t bank = m_thread.JobNumber();
+    const int32_t bank = m_requests.JobNumber();
     if (bank == -1)
-        m_thread.ReadCabNameLists (true, true);
+        m_model.ReadCabNameLists (true, true);
     else if (bank == -2)
-        m_thread.ReadCabNameLists (false, true);
+        m_model.ReadCabNameLists (false, true);
     else
     {
-        m_thread.m_names.clearQuick();
-        m_thread.ReadCabBankNames (bank);
+        m_data.names.clearQuick();
+        m_model.ReadCabBankNames (bank);
     }
 }
 
 void NameJobs::Run_ReadNamModelNames()
 {
-    m_thread.m_namSlots.clearQuick();
-    const int count = m_thread.m_deviceManager != nullptr ? juce::jmax (0, m_thread.m_deviceManager->GetNamSlotCount()) : 0;
-    auto list = m_thread.m_effectManager != nullptr ? m_thread.m_effectManager->GetValueList (kNamNamesEffect, kNamNamesParam) : nullptr;
+    m_data.namSlots.clearQuick();
+    const int count = m_services.deviceManager != nullptr ? juce::jmax (0, m_services.deviceManager->GetNamSlotCount()) : 0;
+    auto list = m_services.effectManager != nullptr ? m_services.effectManager->GetValueList (kNamNamesEffect, kNamNamesParam) : nullptr;
     if (list != nullptr)
         list->ClearStrings();
 
     auto keep = [this] (const NAM_SLOT_INFO& slot) {
-        m_thread.m_namSlots.add (slot);
-        if (m_thread.m_effectManager != nullptr)
-            m_thread.m_effectManager->AppendValueString (kNamNamesEffect, kNamNamesParam, NamNameText (slot));
+        m_data.namSlots.add (slot);
+        if (m_services.effectManager != nullptr)
+            m_services.effectManager->AppendValueString (kNamNamesEffect, kNamNamesParam, NamNameText (slot));
     };
 
     // 0 the record was taken, 1 not answered, 2 answered with something else.
     auto readSlot = [this] (int slot, NAM_SLOT_INFO& record) {
         EmptyNamSlot (record);
         juce::MidiMessage request, reply;
-        if (! m_thread.m_codec.BuildGetNamModelName (request, slot) || ! m_thread.RequestAndWait (request, reply))
+        if (! m_requests.Codec().BuildGetNamModelName (request, slot) || ! m_requests.RequestAndWait (request, reply))
             return 1;
         juce::MemoryBlock data;
-        if (m_thread.m_codec.ReadNamModelNameReply (&reply, data) != RESULT_OK || data.getSize() != sizeof (NAM_SLOT_INFO))
+        if (m_requests.Codec().ReadNamModelNameReply (&reply, data) != RESULT_OK || data.getSize() != sizeof (NAM_SLOT_INFO))
             return 2;
         std::memcpy (&record, data.getData(), sizeof (NAM_SLOT_INFO));
         return 0;
     };
 
-    for (int d = 0; d < count && ! m_thread.threadShouldExit(); ++d)
+    for (int d = 0; d < count && ! m_requests.ShouldExit(); ++d)
     {
-        m_thread.SetStatusText (juce::String::formatted ("Reading NAM Model name %d of %d...", d + 1, count));
+        m_requests.SetStatusText (juce::String::formatted ("Reading NAM Model name %d of %d...", d + 1, count));
         NAM_SLOT_INFO record;
         const int outcome = readSlot (d, record);
         if (outcome == 0 && IsBlankName (record))
@@ -137,9 +138,9 @@ void NameJobs::Run_ReadNamModelNames()
         keep (record);
     }
 
-    if (! m_thread.threadShouldExit() && m_thread.m_deviceManager != nullptr && m_thread.m_deviceManager->CanInstallNamModels())
+    if (! m_requests.ShouldExit() && m_services.deviceManager != nullptr && m_services.deviceManager->CanInstallNamModels())
     {
-        m_thread.SetStatusText ("Reading NAM Scratchpad name...");
+        m_requests.SetStatusText ("Reading NAM Scratchpad name...");
         NAM_SLOT_INFO record;
         readSlot (count, record);
         keep (record);
@@ -148,53 +149,53 @@ void NameJobs::Run_ReadNamModelNames()
 
 void NameJobs::Run_LoadLibrary()
 {
-    if (m_thread.m_blockLibrary == nullptr)
+    if (m_services.blockLibrary == nullptr)
         return;
-    m_thread.m_blockLibrary->ClearEntries();
-    m_thread.m_blockLibrary->ClearBlockRefs();
-    m_thread.m_blockLibrary->BeginLibraryScan();
+    m_services.blockLibrary->ClearEntries();
+    m_services.blockLibrary->ClearBlockRefs();
+    m_services.blockLibrary->BeginLibraryScan();
 
     static const char* const spinner[] = { "|", "/", "-", "\\" };
     juce::String fileName;
     int32_t result = 0;
-    for (int k = 0; m_thread.m_blockLibrary->LoadNextBlockFile (fileName, result) && ! m_thread.threadShouldExit(); ++k)
-        m_thread.SetStatusText (juce::String ("Reading Library: ") + spinner[k % 4]);
+    for (int k = 0; m_services.blockLibrary->LoadNextBlockFile (fileName, result) && ! m_requests.ShouldExit(); ++k)
+        m_requests.SetStatusText (juce::String ("Reading Library: ") + spinner[k % 4]);
 }
 
 void NameJobs::Run_ListPresetSceneNames()
 {
     DEVICE_CAPS caps;
-    const bool haveCaps = m_thread.m_deviceManager != nullptr && m_thread.m_deviceManager->GetDeviceLimits (caps);
-    const int count = GetNumPresets (m_thread.m_deviceInfo, haveCaps ? &caps : nullptr);
-    const int offset = m_thread.m_config != nullptr ? m_thread.m_config->m_presetNumberOffset : 0;
-    m_thread.m_listingText = {};
+    const bool haveCaps = m_services.deviceManager != nullptr && m_services.deviceManager->GetDeviceLimits (caps);
+    const int count = GetNumPresets (m_requests.GetDeviceInfo(), haveCaps ? &caps : nullptr);
+    const int offset = m_services.config != nullptr ? m_services.config->m_presetNumberOffset : 0;
+    m_data.listingText = {};
 
     int32_t startingPreset = 0;
-    bool ok = haveCaps && m_thread.m_deviceManager->GetCurrentPreset (startingPreset);
+    bool ok = haveCaps && m_services.deviceManager->GetCurrentPreset (startingPreset);
     const char* const numberFormat = haveCaps && PresetCountOf (caps) >= 1000 ? "%04d: " : "%03d: ";
 
-    for (int d = 0; d < count && ! m_thread.threadShouldExit(); ++d)
+    for (int d = 0; d < count && ! m_requests.ShouldExit(); ++d)
     {
-        m_thread.SetStatusText (juce::String::formatted ("Reading preset-scene names %0.3d (%d of %d)...", offset + d, d + 1, count));
+        m_requests.SetStatusText (juce::String::formatted ("Reading preset-scene names %0.3d (%d of %d)...", offset + d, d + 1, count));
         if (! ok)
             continue; // the rest of the list only shows its progress
-        ok = m_thread.ChangePresetAndWait (d);
-        if (ok && ! m_thread.threadShouldExit())
-            ok = m_thread.ReadPresetStatus (true);
-        if (! ok || m_thread.threadShouldExit())
+        ok = m_requests.ChangePresetAndWait (d);
+        if (ok && ! m_requests.ShouldExit())
+            ok = m_requests.ReadPresetStatus (true);
+        if (! ok || m_requests.ShouldExit())
             continue;
 
         PRESET_STATUS status;
-        m_thread.GetWorkingStatus (status);
+        m_requests.GetWorkingStatus (status);
         const auto name = StatusText (status.name);
         if (name == "<EMPTY>")
             continue;
-        m_thread.m_listingText << juce::String::formatted (numberFormat, offset + status.preset) << name << "\n";
+        m_data.listingText << juce::String::formatted (numberFormat, offset + status.preset) << name << "\n";
         for (int s = 0; s < 8; ++s)
             if (const auto scene = StatusText (status.sceneNames[s]); scene.isNotEmpty())
-                m_thread.m_listingText << juce::String::formatted ("\t%d: ", s + 1) << scene << "\n";
+                m_data.listingText << juce::String::formatted ("\t%d: ", s + 1) << scene << "\n";
     }
 
-    if (ok && ! m_thread.threadShouldExit())
-        m_thread.ChangePresetAndWait (startingPreset);
+    if (ok && ! m_requests.ShouldExit())
+        m_requests.ChangePresetAndWait (startingPreset);
 }

@@ -3,7 +3,8 @@
 // one request at a time.
 #include "device/manager/jobs/PedlJobs.h"
 
-#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/jobs/DeviceJobData.h"
+#include "device/manager/jobs/DeviceJobRequests.h"
 
 #include "device/family/PedlParamIds.h"
 #include "device/link/DeviceProtocol.h"
@@ -62,21 +63,21 @@ FUNCTION_ADDRESSES PresetAddresses (int sw, bool tap)
 } // namespace
 
 /** Reads one function; F stays invalid unless every read that counts succeeded. */
-static void ReadFunction (DeviceManagerThread& thread, const FUNCTION_ADDRESSES& a, bool tap, PEDL_SWITCH_FUNCTION& out,
+static void ReadFunction (DeviceJobRequests& requests, const FUNCTION_ADDRESSES& a, bool tap, PEDL_SWITCH_FUNCTION& out,
                           const std::function<void()>& readLinks)
 {
     out = {};
     if (! a.ok)
         return;
-    auto readNumber = [&thread, &a] (int param, int32_t& v) {
+    auto readNumber = [&requests, &a] (int param, int32_t& v) {
         int32_t raw = 0;
-        const bool ok = thread.GetParamAndWait (a.block, param, raw);
+        const bool ok = requests.GetParamAndWait (a.block, param, raw);
         v = (int16_t) raw;
         return ok;
     };
-    auto readText = [&thread, &a] (int param, juce::String& t) {
+    auto readText = [&requests, &a] (int param, juce::String& t) {
         float v = 0.0f;
-        return thread.GetParamTextAndWait (a.block, param, v, t);
+        return requests.GetParamTextAndWait (a.block, param, v, t);
     };
     if (! readNumber (a.category, out.category) || ! readNumber (a.function, out.function)
         || ! readNumber (a.display, out.displayFunction) || ! readText (a.label, out.label))
@@ -98,7 +99,7 @@ static void ReadFunction (DeviceManagerThread& thread, const FUNCTION_ADDRESSES&
 
 bool PedlJobs::LinkViewsSupported()
 {
-    return m_thread.m_deviceManager != nullptr && m_thread.m_deviceManager->LinkViewsSupported();
+    return m_services.deviceManager != nullptr && m_services.deviceManager->LinkViewsSupported();
 }
 
 void PedlJobs::ReadLayoutLink (bool tap, int layout, int sw, int link, int32_t& value, int32_t& view)
@@ -109,9 +110,9 @@ void PedlJobs::ReadLayoutLink (bool tap, int layout, int sw, int link, int32_t& 
         return;
     uint16_t block = 0, param = 0;
     int32_t v = 0;
-    if (PedlLayoutLinkParam (tap, layout, sw, link, block, param) && m_thread.GetParamAndWait (block, param, v))
+    if (PedlLayoutLinkParam (tap, layout, sw, link, block, param) && m_requests.GetParamAndWait (block, param, v))
         value = (int16_t) v;
-    if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param) && m_thread.GetParamAndWait (block, param, v))
+    if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param) && m_requests.GetParamAndWait (block, param, v))
         view = (int16_t) v;
 }
 
@@ -121,9 +122,9 @@ void PedlJobs::WriteLayoutLink (bool tap, int layout, int sw, int link, int32_t 
         return;
     uint16_t block = 0, param = 0;
     if (PedlLayoutLinkParam (tap, layout, sw, link, block, param))
-        m_thread.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
+        m_requests.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
     if (LinkViewsSupported() && PedlLayoutViewParam (tap, layout, sw, link, block, param))
-        m_thread.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) view);
+        m_requests.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) view);
 }
 
 void PedlJobs::ReadSwitchFunction (int layout, int sw, bool tap, PEDL_SWITCH_FUNCTION& out)
@@ -132,12 +133,12 @@ void PedlJobs::ReadSwitchFunction (int layout, int sw, bool tap, PEDL_SWITCH_FUN
     if (! IsLayoutSwitch (layout, sw))
         return;
     const auto a = LayoutAddresses (layout, sw, tap);
-    ReadFunction (m_thread, a, tap, out, [&] {
+    ReadFunction (m_requests, a, tap, out, [&] {
         for (int k = 0; k < kLinks; ++k)
             ReadLayoutLink (tap, layout, sw, k + 1, out.links[k], out.linkViews[k]);
     });
     // A stop request cuts the reads short: what was read is not the whole function.
-    if (m_thread.threadShouldExit())
+    if (m_requests.ShouldExit())
         out.valid = 0;
 }
 
@@ -147,8 +148,8 @@ void PedlJobs::ReadPresetSwitchFunction (int sw, bool tap, PEDL_SWITCH_FUNCTION&
     if (sw < 0 || sw >= kPresetSwitches)
         return;
     const auto a = PresetAddresses (sw, tap);
-    ReadFunction (m_thread, a, tap, out, [] {});
-    if (m_thread.threadShouldExit())
+    ReadFunction (m_requests, a, tap, out, [] {});
+    if (m_requests.ShouldExit())
         out.valid = 0;
 }
 
@@ -193,13 +194,13 @@ bool ResetFields (const FUNCTION_ADDRESSES& a, bool tap, const std::function<boo
 
 void PedlJobs::WriteSwitchFunction (int layout, int sw, bool tap, const PEDL_SWITCH_FUNCTION& f)
 {
-    if (! IsLayoutSwitch (layout, sw) || f.valid == 0 || m_thread.threadShouldExit())
+    if (! IsLayoutSwitch (layout, sw) || f.valid == 0 || m_requests.ShouldExit())
         return;
     const auto a = LayoutAddresses (layout, sw, tap);
     if (! a.ok)
         return;
     const bool ok = WriteFields (a, tap, f, [this, &a] (int param, float v) {
-        return m_thread.SetParamAndWait (a.block, param, ACTION_SET_PARAM, v);
+        return m_requests.SetParamAndWait (a.block, param, ACTION_SET_PARAM, v);
     });
     if (ok)
         for (int k = 0; k < kLinks; ++k)
@@ -208,18 +209,18 @@ void PedlJobs::WriteSwitchFunction (int layout, int sw, bool tap, const PEDL_SWI
 
 void PedlJobs::WritePresetSwitchFunction (int sw, bool tap, const PEDL_SWITCH_FUNCTION& f)
 {
-    if (sw < 0 || sw >= kPresetSwitches || f.valid == 0 || m_thread.threadShouldExit())
+    if (sw < 0 || sw >= kPresetSwitches || f.valid == 0 || m_requests.ShouldExit())
         return;
     const auto a = PresetAddresses (sw, tap);
     if (a.ok)
-        WriteFields (a, tap, f, [this, &a] (int param, float v) { return m_thread.SetParamAndWait (a.block, param, ACTION_SET_PARAM, v); });
+        WriteFields (a, tap, f, [this, &a] (int param, float v) { return m_requests.SetParamAndWait (a.block, param, ACTION_SET_PARAM, v); });
 }
 
 int32_t PedlJobs::ReadOverride (int layout, int sw)
 {
     uint16_t block = 0, param = 0;
     int32_t v = 0;
-    if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param) && m_thread.GetParamAndWait (block, param, v))
+    if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param) && m_requests.GetParamAndWait (block, param, v))
         return (int16_t) v;
     return -1;
 }
@@ -228,7 +229,7 @@ void PedlJobs::WriteOverride (int layout, int sw, int32_t value)
 {
     uint16_t block = 0, param = 0;
     if (IsLayoutSwitch (layout, sw) && PresetPedlSwitchParam (layout, sw, block, param))
-        m_thread.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
+        m_requests.SetParamAndWait (block, param, ACTION_SET_PARAM, (float) value);
 }
 
 void PedlJobs::ClearSwitch (int layout, int sw)
@@ -238,7 +239,7 @@ void PedlJobs::ClearSwitch (int layout, int sw)
     const auto tap = LayoutAddresses (layout, sw, true);
     const auto hold = LayoutAddresses (layout, sw, false);
     auto reset = [this] (const FUNCTION_ADDRESSES& a) {
-        return [this, &a] (int param) { return m_thread.SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
+        return [this, &a] (int param) { return m_requests.SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
     };
     const bool cleared = tap.ok && hold.ok && ResetFields (tap, true, reset (tap)) && ResetFields (hold, false, reset (hold));
     WriteOverride (layout, sw, -1);
@@ -250,13 +251,13 @@ void PedlJobs::ClearSwitch (int layout, int sw)
 
 void PedlJobs::ClearPresetSwitch (int sw)
 {
-    m_thread.SetStatusText (juce::String::formatted ("Clearing switch %d...", sw + 1));
+    m_requests.SetStatusText (juce::String::formatted ("Clearing switch %d...", sw + 1));
     if (sw < 0 || sw >= kPresetSwitches)
         return;
     const auto tap = PresetAddresses (sw, true);
     const auto hold = PresetAddresses (sw, false);
     auto reset = [this] (const FUNCTION_ADDRESSES& a) {
-        return [this, &a] (int param) { return m_thread.SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
+        return [this, &a] (int param) { return m_requests.SetParamAndWait (a.block, param, ACTION_RESET_PARAM, 0.0f); };
     };
     if (! tap.ok || ! hold.ok || ! ResetFields (tap, true, reset (tap)) || ! ResetFields (hold, false, reset (hold)))
         return;
@@ -265,23 +266,23 @@ void PedlJobs::ClearPresetSwitch (int sw)
     {
         for (const bool t : { true, false })
             if (PresetPedlLinkParam (t, sw, k, block, param))
-                m_thread.SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
+                m_requests.SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
         if (LinkViewsSupported())
             for (const bool t : { true, false })
                 if (PresetPedlViewParam (t, sw, k, block, param))
-                    m_thread.SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
+                    m_requests.SetParamAndWait (block, param, ACTION_RESET_PARAM, 0.0f);
     }
 }
 
 void PedlJobs::ReadLayout (int layout)
 {
-    m_thread.SetStatusText ("Copying layout...");
+    m_requests.SetStatusText ("Copying layout...");
     uint16_t block = 0, param = 0;
     if (layout < 0 || layout >= kLayouts || ! PedlLayoutNameParam (layout, block, param))
         return;
     PEDL_LAYOUT read;
     float v = 0.0f;
-    const bool named = m_thread.GetParamTextAndWait (block, param, v, read.name);
+    const bool named = m_requests.GetParamTextAndWait (block, param, v, read.name);
     for (int s = 0; s < kLayoutSwitches; ++s)
     {
         ReadSwitchFunction (layout, s, true, read.switches[s].tap);
@@ -291,17 +292,17 @@ void PedlJobs::ReadLayout (int layout)
     if (! named)
         return;
     read.valid = 1;
-    m_thread.m_layouts.add (read);
+    m_data.layouts.add (read);
 }
 
 void PedlJobs::ResetLayout (int layout)
 {
-    m_thread.SetStatusText ("Clearing layout...");
+    m_requests.SetStatusText ("Clearing layout...");
     uint16_t block = 0, param = 0;
     if (layout < 0 || layout >= kLayouts || ! PedlLayoutNameParam (layout, block, param))
         return;
     for (int i = 0; i < kNameLength; ++i)
-        m_thread.SetParamAndWait (block, param + i, ACTION_RESET_PARAM, 0.0f);
+        m_requests.SetParamAndWait (block, param + i, ACTION_RESET_PARAM, 0.0f);
     for (int s = 0; s < kLayoutSwitches; ++s)
     {
         ClearSwitch (layout, s);
@@ -316,23 +317,23 @@ void PedlJobs::ResetLayout (int layout)
 
 void PedlJobs::Run_CopySwitch()
 {
-    const auto args = m_thread.JobArgument<SWITCH_REF_ARGS>();
+    const auto args = m_requests.JobArgument<SWITCH_REF_ARGS>();
     const int layout = args.layout, sw = args.switchIndex;
     PEDL_SWITCH work;
     ReadSwitchFunction (layout, sw, true, work.tap);
     ReadSwitchFunction (layout, sw, false, work.hold);
     work.override = ReadOverride (layout, sw);
-    m_thread.m_switches.clearQuick();
-    m_thread.m_switches.add (work);
+    m_data.switches.clearQuick();
+    m_data.switches.add (work);
 }
 
 void PedlJobs::Run_PasteSwitch()
 {
-    if (m_thread.m_switches.isEmpty())
+    if (m_data.switches.isEmpty())
         return;
-    const auto args = m_thread.JobArgument<SWITCH_REF_ARGS>();
+    const auto args = m_requests.JobArgument<SWITCH_REF_ARGS>();
     const int layout = args.layout, sw = args.switchIndex;
-    const auto& first = m_thread.m_switches.getReference (0);
+    const auto& first = m_data.switches.getReference (0);
     WriteSwitchFunction (layout, sw, true, first.tap);
     WriteSwitchFunction (layout, sw, false, first.hold);
     WriteOverride (layout, sw, first.override);
@@ -340,13 +341,13 @@ void PedlJobs::Run_PasteSwitch()
 
 void PedlJobs::Run_ClearSwitch()
 {
-    const auto args = m_thread.JobArgument<SWITCH_REF_ARGS>();
+    const auto args = m_requests.JobArgument<SWITCH_REF_ARGS>();
     ClearSwitch (args.layout, args.switchIndex);
 }
 
 void PedlJobs::Run_MoveSwitch()
 {
-    const auto args = m_thread.JobArgument<SWITCH_MOVE_ARGS>();
+    const auto args = m_requests.JobArgument<SWITCH_MOVE_ARGS>();
     const int layout = args.layout, a = args.from, b = args.to;
     const int mode = args.mode;
     if (layout >= kLayouts)
@@ -387,18 +388,18 @@ void PedlJobs::Run_MoveSwitch()
 // A job argument of -1 means every item; otherwise only that one.
 void PedlJobs::ForJobArgOrAll (int count, const std::function<void (int)>& step)
 {
-    if (const int32_t item = m_thread.JobNumber(); item != -1)
+    if (const int32_t item = m_requests.JobNumber(); item != -1)
     {
         step (item);
         return;
     }
-    for (int n = 0; n < count && ! m_thread.threadShouldExit(); ++n)
+    for (int n = 0; n < count && ! m_requests.ShouldExit(); ++n)
         step (n);
 }
 
 void PedlJobs::Run_CopyLayouts()
 {
-    m_thread.m_layouts.clearQuick();
+    m_data.layouts.clearQuick();
     ForJobArgOrAll (kLayouts, [this] (int n) { ReadLayout (n); });
 }
 
@@ -409,20 +410,20 @@ void PedlJobs::Run_ClearLayouts()
 
 void PedlJobs::Run_PasteLayouts()
 {
-    m_thread.SetStatusText ("Pasting layout...");
-    const int first = m_thread.JobNumber();
+    m_requests.SetStatusText ("Pasting layout...");
+    const int first = m_requests.JobNumber();
     int target = first >= 0 && first < kLayouts ? first : 0;
     bool namesOk = true;
-    for (const auto& layout : m_thread.m_layouts)
+    for (const auto& layout : m_data.layouts)
     {
-        if (target >= kLayouts || m_thread.threadShouldExit())
+        if (target >= kLayouts || m_requests.ShouldExit())
             break;
         if (layout.valid != 0)
         {
             uint16_t block = 0, param = 0;
             if (namesOk && PedlLayoutNameParam (target, block, param))
                 for (int i = 0; i < kNameLength; ++i)
-                    namesOk = m_thread.SetParamAndWait (block, param + i, ACTION_SET_PARAM, (float) CharCode (layout.name, i));
+                    namesOk = m_requests.SetParamAndWait (block, param + i, ACTION_SET_PARAM, (float) CharCode (layout.name, i));
             for (int s = 0; s < kLayoutSwitches; ++s)
             {
                 WriteSwitchFunction (target, s, true, layout.switches[s].tap);
@@ -439,24 +440,24 @@ void PedlJobs::Run_PasteLayouts()
 
 void PedlJobs::Run_CopyPresetSwitches()
 {
-    m_thread.m_switches.clearQuick();
+    m_data.switches.clearQuick();
     const auto copy = [this] (int w) {
         PEDL_SWITCH work;
         ReadPresetSwitchFunction (w, true, work.tap);
         ReadPresetSwitchFunction (w, false, work.hold);
-        m_thread.m_switches.add (work);
+        m_data.switches.add (work);
     };
     ForJobArgOrAll (kPresetSwitches, copy);
 }
 
 void PedlJobs::Run_PastePresetSwitches()
 {
-    m_thread.SetStatusText ("Pasting switch...");
-    const int32_t first = m_thread.JobNumber();
+    m_requests.SetStatusText ("Pasting switch...");
+    const int32_t first = m_requests.JobNumber();
     int target = first >= 0 && first < kPresetSwitches ? first : 0;
-    for (const auto& s : m_thread.m_switches)
+    for (const auto& s : m_data.switches)
     {
-        if (target >= kPresetSwitches || m_thread.threadShouldExit())
+        if (target >= kPresetSwitches || m_requests.ShouldExit())
             break;
         WritePresetSwitchFunction (target, true, s.tap);
         WritePresetSwitchFunction (target, false, s.hold);

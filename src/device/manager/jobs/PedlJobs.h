@@ -1,20 +1,23 @@
 #pragma once
 
 #include "device/family/PedlRecords.h"
+#include "device/manager/jobs/DeviceThreadServices.h"
 
 #include <functional>
 
-class DeviceManagerThread;
+class DeviceJobRequests;
+struct DeviceJobData;
 
 /** The foot controller's layout and switch jobs: every field of a switch function is a
     parameter of the Foot Controller (199) or Preset Pedl (200) block, read and written
-    one request at a time through the thread's blocking requests. It holds nothing of its
-    own: the layouts and switches it fills or writes are the thread's job inputs and
-    results. Made for one job by the job thread and run on it. */
+    one request at a time through the job's requests. It holds nothing of its own: the
+    layouts and switches it fills or writes are in the job data. Made for one job by the
+    job thread and run on it. */
 class PedlJobs
 {
 public:
-    explicit PedlJobs (DeviceManagerThread& thread) : m_thread (thread) {}
+    PedlJobs (DeviceJobRequests& requests, DeviceJobData& data, const DEVICE_THREAD_SERVICES& services)
+        : m_requests (requests), m_data (data), m_services (services) {}
 
     void Run_CopySwitch();
     void Run_PasteSwitch();
@@ -44,5 +47,7 @@ private:
     /** A job argument of -1 steps through every item, any other only that one. */
     void ForJobArgOrAll (int count, const std::function<void (int)>& step);
 
-    DeviceManagerThread& m_thread;
+    DeviceJobRequests& m_requests;
+    DeviceJobData& m_data;
+    const DEVICE_THREAD_SERVICES m_services;
 };

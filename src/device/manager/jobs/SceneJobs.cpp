@@ -2,7 +2,9 @@
 // scenes or every block of the grid.
 #include "device/manager/jobs/SceneJobs.h"
 
-#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/jobs/DeviceJobData.h"
+#include "device/manager/jobs/DeviceJobRequests.h"
+
 #include "device/link/SysExUtils.h"
 
 #include "device/family/BlockIds.h"
@@ -29,11 +31,11 @@ juce::String SceneName (const PRESET_STATUS& status, int scene)
 
 void SceneJobs::CollectOutputBlocks (juce::Array<int>& out)
 {
-    const std::lock_guard<std::recursive_mutex> lock (m_thread.m_statusLock);
     out.clearQuick();
-    if (! m_thread.m_statusValid)
+    PRESET_STATUS status;
+    if (! m_requests.GetWorkingStatus (status))
         return;
-    for (const auto word : m_thread.m_status.cells)
+    for (const auto word : status.cells)
     {
         const int id = (int) (word & 0xFFFF);
         if (id >= kFirstOutput && id <= kLastOutput)
@@ -45,53 +47,53 @@ void SceneJobs::RunInAllScenes (const juce::MidiMessage& action)
 {
     juce::MidiMessage request;
     auto reply = std::make_unique<PARAM_MESSAGE>();
-    if (! m_thread.m_codec.BuildGetCurrentScene (request) || ! m_thread.RequestAccepted (request, reply.get()))
+    if (! m_requests.Codec().BuildGetCurrentScene (request) || ! m_requests.RequestAccepted (request, reply.get()))
         return;
     const int start = reply->value;
 
     bool ok = true;
     for (int scene = 0; scene < kScenes && ok; ++scene)
-        ok = m_thread.m_codec.BuildChangeScene (request, 1, scene) && m_thread.RequestAccepted (request) && m_thread.RequestAccepted (action);
+        ok = m_requests.Codec().BuildChangeScene (request, 1, scene) && m_requests.RequestAccepted (request) && m_requests.RequestAccepted (action);
 
-    if (ok && ! m_thread.threadShouldExit() && m_thread.m_codec.BuildChangeScene (request, 1, start))
-        m_thread.RequestAccepted (request);
+    if (ok && ! m_requests.ShouldExit() && m_requests.Codec().BuildChangeScene (request, 1, start))
+        m_requests.RequestAccepted (request);
 }
 
 void SceneJobs::Run_SetChannelInAllScenes()
 {
-    const auto args = m_thread.JobArgument<BLOCK_CHANNEL_ARGS>();
+    const auto args = m_requests.JobArgument<BLOCK_CHANNEL_ARGS>();
     juce::MidiMessage action;
-    if (m_thread.m_codec.BuildSetBlockChannel (action, args.blockId, args.channel))
+    if (m_requests.Codec().BuildSetBlockChannel (action, args.blockId, args.channel))
         RunInAllScenes (action);
 }
 
 void SceneJobs::Run_SetBypassInAllScenes()
 {
-    const auto args = m_thread.JobArgument<BLOCK_BYPASS_ARGS>();
+    const auto args = m_requests.JobArgument<BLOCK_BYPASS_ARGS>();
     juce::MidiMessage action;
-    if (m_thread.m_codec.BuildSetBlockBypass (action, args.blockId, args.state))
+    if (m_requests.Codec().BuildSetBlockBypass (action, args.blockId, args.state))
         RunInAllScenes (action);
 }
 
 void SceneJobs::Run_BypassAllBlocks()
 {
     PRESET_STATUS status;
-    if (! m_thread.ReadPresetStatus (false) || ! m_thread.GetWorkingStatus (status))
+    if (! m_requests.ReadPresetStatus (false) || ! m_requests.GetWorkingStatus (status))
         return;
-    for (int cell = 0; cell < kGridCells && ! m_thread.threadShouldExit(); ++cell)
+    for (int cell = 0; cell < kGridCells && ! m_requests.ShouldExit(); ++cell)
     {
         const int id = (int) (status.cells[cell] & 0xFFFF);
         if (id < kFirstBypassBlock || id > kLastBypassBlock)
             continue;
         juce::MidiMessage request;
-        if (! m_thread.m_codec.BuildSetBlockBypass (request, id, m_thread.JobNumber()) || ! m_thread.RequestAccepted (request))
+        if (! m_requests.Codec().BuildSetBlockBypass (request, id, m_requests.JobNumber()) || ! m_requests.RequestAccepted (request))
             return;
     }
 }
 
 void SceneJobs::Run_CopyScene()
 {
-    const auto args = m_thread.JobArgument<SCENE_COPY_ARGS>();
+    const auto args = m_requests.JobArgument<SCENE_COPY_ARGS>();
     const int source = args.source;
     const int targets = args.targets;
     const auto inTargets = [targets] (int scene) { return (targets & (1 << scene)) != 0; };
@@ -99,31 +101,31 @@ void SceneJobs::Run_CopyScene()
     // The scene's name and the output blocks come from the preset's status.
     juce::String name;
     PRESET_STATUS status;
-    if (m_thread.ReadPresetStatus (false) && m_thread.GetWorkingStatus (status) && source >= 0 && source < kScenes)
+    if (m_requests.ReadPresetStatus (false) && m_requests.GetWorkingStatus (status) && source >= 0 && source < kScenes)
         name = SceneName (status, source);
 
-    for (int n = 0; n < kScenes && ! m_thread.threadShouldExit(); ++n)
+    for (int n = 0; n < kScenes && ! m_requests.ShouldExit(); ++n)
     {
         juce::MidiMessage request, reply;
-        if (inTargets (n) && m_thread.m_codec.BuildCopyScene (request, n, source))
-            m_thread.RequestAndWait (request, reply);
+        if (inTargets (n) && m_requests.Codec().BuildCopyScene (request, n, source))
+            m_requests.RequestAndWait (request, reply);
     }
-    for (int n = 0; n < kScenes && ! m_thread.threadShouldExit(); ++n)
+    for (int n = 0; n < kScenes && ! m_requests.ShouldExit(); ++n)
         if (inTargets (n))
-            m_thread.SetSceneNameAndWait (n, name);
+            m_requests.SetSceneNameAndWait (n, name);
 
-    for (int n = 0; n < kScenes && ! m_thread.threadShouldExit(); ++n)
+    for (int n = 0; n < kScenes && ! m_requests.ShouldExit(); ++n)
     {
         if (! inTargets (n))
             continue;
         for (const int group : kSceneGroups)
         {
-            if (m_thread.threadShouldExit())
+            if (m_requests.ShouldExit())
                 break;
             float value = 0.0f;
             juce::String text;
-            if (m_thread.GetParamTextAndWait (kControllersId, group + source, value, text))
-                m_thread.SetParamAndWait (kControllersId, group + n, ACTION_SET_PARAM, value);
+            if (m_requests.GetParamTextAndWait (kControllersId, group + source, value, text))
+                m_requests.SetParamAndWait (kControllersId, group + n, ACTION_SET_PARAM, value);
         }
     }
 
@@ -131,92 +133,92 @@ void SceneJobs::Run_CopyScene()
     CollectOutputBlocks (outputs);
     for (const int output : outputs)
     {
-        if (m_thread.threadShouldExit())
+        if (m_requests.ShouldExit())
             break;
         float value = 0.0f;
         juce::String text;
-        if (! m_thread.GetParamTextAndWait (output, kOutputLevelBase + source, value, text))
+        if (! m_requests.GetParamTextAndWait (output, kOutputLevelBase + source, value, text))
             continue;
         for (int m = 0; m < kScenes; ++m)
-            if (inTargets (m) && m != source && ! m_thread.SetParamValueAndWait (output, kOutputLevelBase + m, value))
+            if (inTargets (m) && m != source && ! m_requests.SetParamValueAndWait (output, kOutputLevelBase + m, value))
                 break;
     }
 }
 
 void SceneJobs::Run_SwapScenes()
 {
-    const auto args = m_thread.JobArgument<SCENE_SWAP_ARGS>();
+    const auto args = m_requests.JobArgument<SCENE_SWAP_ARGS>();
     const int a = args.first;
     const int b = args.second;
-    const bool statusValid = m_thread.ReadPresetStatus (false);
+    const bool statusValid = m_requests.ReadPresetStatus (false);
     if (b > 7 || a > 7)
         return;
 
     juce::MidiMessage request, reply;
-    if (statusValid && ! m_thread.threadShouldExit() && m_thread.m_codec.BuildSwapScenes (request, b, a))
-        m_thread.RequestAndWait (request, reply);
+    if (statusValid && ! m_requests.ShouldExit() && m_requests.Codec().BuildSwapScenes (request, b, a))
+        m_requests.RequestAndWait (request, reply);
 
     const auto exchange = [this] (int effectId, int first, int second, bool asValue) {
         float va = 0.0f, vb = 0.0f;
         juce::String text;
-        if (! m_thread.GetParamTextAndWait (effectId, first, va, text) || ! m_thread.GetParamTextAndWait (effectId, second, vb, text))
+        if (! m_requests.GetParamTextAndWait (effectId, first, va, text) || ! m_requests.GetParamTextAndWait (effectId, second, vb, text))
             return;
         if (asValue)
         {
-            m_thread.SetParamValueAndWait (effectId, first, vb);
-            m_thread.SetParamValueAndWait (effectId, second, va);
+            m_requests.SetParamValueAndWait (effectId, first, vb);
+            m_requests.SetParamValueAndWait (effectId, second, va);
         }
         else
         {
-            m_thread.SetParamAndWait (effectId, first, ACTION_SET_PARAM, vb);
-            m_thread.SetParamAndWait (effectId, second, ACTION_SET_PARAM, va);
+            m_requests.SetParamAndWait (effectId, first, ACTION_SET_PARAM, vb);
+            m_requests.SetParamAndWait (effectId, second, ACTION_SET_PARAM, va);
         }
     };
 
     for (const int group : kSceneGroups)
-        if (! m_thread.threadShouldExit())
+        if (! m_requests.ShouldExit())
             exchange (kControllersId, group + a, group + b, false);
 
     juce::Array<int> outputs;
     CollectOutputBlocks (outputs);
     if (a != b)
         for (const int output : outputs)
-            if (! m_thread.threadShouldExit())
+            if (! m_requests.ShouldExit())
                 exchange (output, kOutputLevelBase + a, kOutputLevelBase + b, true);
 
-    if (! m_thread.threadShouldExit() && m_thread.m_codec.BuildChangeScene (request, 1, b))
-        m_thread.RequestAndWait (request, reply);
-    if (! m_thread.threadShouldExit() && m_thread.m_codec.BuildChangeScene (request, 1, a))
-        m_thread.RequestAndWait (request, reply);
+    if (! m_requests.ShouldExit() && m_requests.Codec().BuildChangeScene (request, 1, b))
+        m_requests.RequestAndWait (request, reply);
+    if (! m_requests.ShouldExit() && m_requests.Codec().BuildChangeScene (request, 1, a))
+        m_requests.RequestAndWait (request, reply);
 }
 
 void SceneJobs::Run_ConnectBlocks()
 {
-    for (const auto& c : m_thread.m_connections)
+    for (const auto& c : m_data.connections)
     {
-        if (m_thread.threadShouldExit())
+        if (m_requests.ShouldExit())
             break;
         juce::MidiMessage request, reply;
-        if (m_thread.m_codec.BuildAction53 (request, c.fromCell, c.toCell, c.value))
-            m_thread.RequestAndWait (request, reply);
+        if (m_requests.Codec().BuildAction53 (request, c.fromCell, c.toCell, c.value))
+            m_requests.RequestAndWait (request, reply);
     }
 }
 
 void SceneJobs::Run_UnlinkGlobalBlocks()
 {
     PRESET_STATUS status;
-    if (! m_thread.ReadPresetStatus (false) || m_thread.threadShouldExit() || ! m_thread.GetWorkingStatus (status))
+    if (! m_requests.ReadPresetStatus (false) || m_requests.ShouldExit() || ! m_requests.GetWorkingStatus (status))
         return;
     auto reply = std::make_unique<PARAM_MESSAGE>();
-    for (int cell = 0; cell < kGridCells && ! m_thread.threadShouldExit(); ++cell)
+    for (int cell = 0; cell < kGridCells && ! m_requests.ShouldExit(); ++cell)
     {
         const int id = (int) (status.cells[cell] & 0xFFFF);
         if (id == 0)
             continue;
         juce::MidiMessage request;
-        if (! m_thread.m_codec.BuildAction115 (request, id) || ! m_thread.RequestAccepted (request, reply.get()))
+        if (! m_requests.Codec().BuildAction115 (request, id) || ! m_requests.RequestAccepted (request, reply.get()))
             return;
-        if (reply->value >= 0 && (! m_thread.m_codec.BuildAction114 (request, id, 0, 0) || ! m_thread.RequestAccepted (request)))
+        if (reply->value >= 0 && (! m_requests.Codec().BuildAction114 (request, id, 0, 0) || ! m_requests.RequestAccepted (request)))
             return;
     }
 }

@@ -2,16 +2,17 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-class DeviceManagerThread;
+class DeviceJobRequests;
+struct DeviceJobData;
 
 /** The scene and grid jobs: a channel or bypass set in all eight scenes, every block
     bypassed, a scene copied or two swapped, cells connected, global blocks unlinked;
-    one request at a time through the thread's blocking requests. It holds nothing of its
-    own. Made for one job by the job thread and run on it. */
+    one request at a time through the job's requests (the connections come from the job
+    data). It holds nothing of its own. Made for one job by the job thread and run on it. */
 class SceneJobs
 {
 public:
-    explicit SceneJobs (DeviceManagerThread& thread) : m_thread (thread) {}
+    SceneJobs (DeviceJobRequests& requests, const DeviceJobData& data) : m_requests (requests), m_data (data) {}
 
     void Run_SetChannelInAllScenes();
     void Run_SetBypassInAllScenes();
@@ -27,5 +28,6 @@ private:
     /** Output blocks (42-45) of the working status's grid, in cell order, each once. */
     void CollectOutputBlocks (juce::Array<int>& out);
 
-    DeviceManagerThread& m_thread;
+    DeviceJobRequests& m_requests;
+    const DeviceJobData& m_data;
 };
