@@ -187,9 +187,8 @@ public:
 
     using Era3DeviceManager::m_cabNames;
     using Era3DeviceManager::m_identity;
-    using Era3DeviceManager::m_insertFailure;
+    using Era3DeviceManager::m_inserts;
     using Era3DeviceManager::m_lastStatusCopyMs;
-    using Era3DeviceManager::m_notInsertedBlocks;
     using Era3DeviceManager::m_opBypassBlock;
     using Era3DeviceManager::m_opRefreshCabinetNames;
     using Era3DeviceManager::m_opRefreshPresetNames;
@@ -215,7 +214,7 @@ public:
     using Era3DeviceManager::m_opClearLayout;
     using Era3DeviceManager::m_pollingThread;
     using Era3DeviceManager::m_polledState;
-    using Era3DeviceManager::m_requery;
+    using Era3DeviceManager::m_search;
     using Era3DeviceManager::m_recentPresets;
     using Era3DeviceManager::m_stepTransaction;
     using Era3DeviceManager::BuildOperationTable;

@@ -243,13 +243,13 @@ void Era3DeviceManager::StopAllThreads()
     if (m_jobThread != nullptr)
         m_jobThread->stopThread (4000);
     // A bundle write may be in the middle of a long transfer.
-    if (m_bundleThread != nullptr)
-        m_bundleThread->stopThread (11000);
+    if (m_bundle.thread != nullptr)
+        m_bundle.thread->stopThread (11000);
 }
 
 void Era3DeviceManager::AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor)
 {
-    m_deviceDescriptors.add (new DEVICE_DESCRIPTOR (descriptor));
+    m_search.descriptors.add (new DEVICE_DESCRIPTOR (descriptor));
 }
 
 void Era3DeviceManager::SetNotification (int32_t code, uint8_t status1, uint8_t status2)
@@ -349,7 +349,7 @@ void Era3DeviceManager::TakeCabNamesFromJob()
 bool Era3DeviceManager::IsInsertFailedBlock (int blockId)
 {
     const auto id = (int16_t) (blockId & 0xFFFF);
-    if (! m_notInsertedBlocks.contains (id))
+    if (! m_inserts.notInserted.contains (id))
         return false;
     RemoveBlockRefs (blockId & 0xFFFF);
     return true;

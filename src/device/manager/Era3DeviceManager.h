@@ -6,6 +6,7 @@
 #include "device/manager/ContentService.h"
 #include "device/manager/DeviceEvents.h"
 #include "device/manager/DeviceIdentity.h"
+#include "device/manager/DeviceManagerCodes.h"
 #include "device/manager/DeviceTransport.h"
 #include "device/manager/NamDevice.h"
 #include "device/manager/NamSlotList.h"
@@ -73,35 +74,13 @@ struct DEVICE_MANAGER_SERVICES
     std::function<void (bool busy)> busyIndicator;
 };
 
-/** Change codes the device manager broadcasts: 1 a time-out was reported or
-    operations were cancelled, 2 the device lock is held elsewhere, 3..118 the begin
-    (odd) and end (even) codes of the named operations. */
-enum DEVICE_NOTIFICATION : int32_t
-{
-    DEVICE_NOTIFICATION_NONE = 0,
-    DEVICE_NOTIFICATION_TIMEOUT = 1,
-    DEVICE_NOTIFICATION_DEVICE_IN_USE = 2,
-    DEVICE_NOTIFICATION_QUERY_VERSION_BEGIN = 3,
-    DEVICE_NOTIFICATION_QUERY_VERSION_END = 4,
-    DEVICE_NOTIFICATION_QUERY_NAME_BEGIN = 5,
-    DEVICE_NOTIFICATION_QUERY_NAME_END = 6,
-    DEVICE_NOTIFICATION_INITIALIZATION_BEGIN = 7,
-    DEVICE_NOTIFICATION_INITIALIZATION_END = 8
-};
-
-/** Flags word of a transaction the device manager sends. */
-enum TRANSACTION_FLAGS : int32_t
-{
-    TRANSACTION_HELD_BY_STEP = 1,
-    TRANSACTION_DISPATCHED = 2,
-    TRANSACTION_ALERT_ON_TIMEOUT = 4
-};
-
 /** The application's model of the connected third-generation device: the table of
     named operations with their queue, and the roles it hands out. The work of the
     operations sits in classes of their own that it owns: the step executor and each
     step's action (steps/), the reply dispatcher, the preset and grid starters
-    (starters/) and the jobs' clipboard hand-over. What it knows of the device lives in
+    (starters/) and the jobs' clipboard hand-over. None of them sees the manager whole:
+    each gets the hooks interface it names (implemented here, privately) and references
+    to the records it reads or changes. What it knows of the device lives in
     members with one job each (identity, polled state, NAM slots, notification); the
     methods here pass on to them. The roles whose state is their own are services it
     owns and hands out (Scenes, Pedl, Content).
@@ -114,7 +93,10 @@ class Era3DeviceManager : public juce::ChangeBroadcaster,
                           public DeviceModel,
                           public PresetOps,
                           public GridOps,
-                          public CabOps
+                          public CabOps,
+                          private OperationStepHooks,
+                          private StepActionHooks,
+                          private ReplyHooks
 {
 public:
     explicit Era3DeviceManager (const DEVICE_MANAGER_SERVICES& services);
@@ -181,12 +163,12 @@ public:
                                juce::MemoryBlock& sysex) = 0;
     bool ExportUserCab (int bank, int slot, OpCompletion done = {}) override = 0;
     /** A new polling or job thread of the model (not started). */
-    virtual std::unique_ptr<DeviceManagerThread> CreatePollingThread (const DEVICE_INFO& info,
-                                                                      const juce::String& name) = 0;
-    virtual void DispatchReply() { m_replies.Dispatch(); }
-    virtual void UpdateBlockAvailability();
-    virtual bool OnDeviceLimitsReply (SysExTransaction* transaction) { return m_replies.ReadDeviceLimits (transaction); }
-    virtual bool OnParameterReply (SysExTransaction* transaction) { return m_replies.ReadParameterReply (transaction); }
+    std::unique_ptr<DeviceManagerThread> CreatePollingThread (const DEVICE_INFO& info,
+                                                              const juce::String& name) override = 0;
+    void DispatchReply() override { m_replies.Dispatch(); }
+    void UpdateBlockAvailability() override;
+    bool OnDeviceLimitsReply (SysExTransaction* transaction) override { return m_replies.ReadDeviceLimits (transaction); }
+    bool OnParameterReply (SysExTransaction* transaction) override { return m_replies.ReadParameterReply (transaction); }
 
     // Lifecycle and notification ---------------------------------------------------
     /** Asks the polling and job threads to exit and waits 4000 ms for each. */
@@ -194,7 +176,7 @@ public:
     void AddDeviceDescriptor (const DEVICE_DESCRIPTOR& descriptor);
     /** Posts the code: a notice, or for an operation's begin or end code (as a test
         posts them) that operation's event. Any thread. */
-    void SetNotification (int32_t code, uint8_t status1, uint8_t status2);
+    void SetNotification (int32_t code, uint8_t status1, uint8_t status2) override;
     /** The events in order; listeners add themselves here (message thread). */
     DeviceEvents& GetEvents() override { return m_events; }
     /** The tick's turn: delivers the oldest event to the event listeners; when there was
@@ -266,7 +248,7 @@ public:
     bool InstallNamFile (const juce::File& file, NAM_FILE_INFO* info) override;
     bool InstallNamDump (const juce::MemoryBlock* dump) override;
     int32_t GetCabChannelCount() const;
-    void GetPresetSceneList (juce::String& out) const { out = m_presetSceneList; }
+    void GetPresetSceneList (juce::String& out) const { out = m_reads.presetSceneList; }
     /** Bank 0-3 slot names, when the model has them; out is emptied first. */
     bool GetCabSlotName (int bank, int slot, juce::String& out);
     const MostRecentPresetList& GetRecentPresets() const override { return m_recentPresets; }
@@ -293,7 +275,7 @@ public:
     // Operations --------------------------------------------------------------------
     /** Pauses polling, starts the operation and appends it; starters refuse an
         operation that is active, so none is queued twice. */
-    void QueueOperation (PresetStateMachine* operation);
+    void QueueOperation (PresetStateMachine* operation) override;
     int GetNumQueuedOperations() const { return m_operationQueue.GetSize(); }
     /** The named operations in the order of their table. */
     int GetNumOperations() const { return kNumDeviceOps; }
@@ -337,9 +319,9 @@ public:
     /** Makes the device as a bundle export or import talks to it, one exchange at a time on
         the bundle thread; without one (or when it makes none) those operations fail. */
     using BundleDeviceFactory = std::function<std::unique_ptr<PresetBundleDevice>()>;
-    void SetBundleDeviceFactory (BundleDeviceFactory factory) { m_bundleDeviceFactory = std::move (factory); }
+    void SetBundleDeviceFactory (BundleDeviceFactory factory) { m_bundle.deviceFactory = std::move (factory); }
     /** The bundle the last Export Preset Bundle read (or the one to import). Message thread. */
-    const BUNDLE_MAP& GetBundleMap() const { return m_bundleMap; }
+    const BUNDLE_MAP& GetBundleMap() const { return m_bundle.map; }
     bool DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done = {}) override
     {
         return m_gridStarters.DeleteBlocks (cells, std::move (done));
@@ -397,7 +379,7 @@ public:
     /** Fits a dump of another model to the connected one; true leaves it usable. */
     virtual bool TranslatePresetForDevice (juce::MemoryBlock& dump) { return m_presetStarters.TranslateDump (dump); }
     /** The shared translator; not owned, may be null (dumps are then left as they are). */
-    void SetPresetTranslator (PresetTranslator* translator) { m_translator = translator; }
+    void SetPresetTranslator (PresetTranslator* translator) { m_presetStarters.SetTranslator (translator); }
 
     // Requests and replies ------------------------------------------------------------
     SysExTransaction* SendRequest (const juce::MidiMessage& message, int flags, int timeoutMs)
@@ -409,7 +391,7 @@ public:
         return m_replies.SendPresetDump (bank, preset, flags);
     }
     SysExTransaction* SendCabDumpRequest (int cab, int flags) { return m_replies.SendCabDump (cab, flags); }
-    bool OnFirmwareVersionReply (SysExTransaction* transaction) { return m_replies.ReadFirmwareVersion (transaction); }
+    bool OnFirmwareVersionReply (SysExTransaction* transaction) override { return m_replies.ReadFirmwareVersion (transaction); }
     int GetNumQueuedReplies() const { return (int) m_replyQueue.size(); }
 
     // Polling ---------------------------------------------------------------------------
@@ -417,17 +399,17 @@ public:
     bool StartPollingThread();
     void EnableStatusPolling (bool on);
     void EnableBlockStatePolling (bool on);
-    void CopyPollingResults();
+    void CopyPollingResults() override;
     /** Starts identification again; marks a requery while it runs. */
     bool Resync();
-    void TakeCabNamesFromJob();
-    void TakeNamSlotsFromJob();
-    void ClearNamSlots();
+    void TakeCabNamesFromJob() override;
+    void TakeNamSlotsFromJob() override;
+    void ClearNamSlots() override;
     void GetCabNames (juce::Array<NAME_ENTRY>& out) const { out = m_cabNames; }
-    bool IsInsertFailedBlock (int blockId);
+    bool IsInsertFailedBlock (int blockId) override;
     /** The device's first refusal during the last "Insert Block" (0 none, 2 no room for
         the block type, 7 not enough CPU), reset when one is queued; read at its end code. */
-    int32_t GetInsertResult() const override { return m_insertFailure; }
+    int32_t GetInsertResult() const override { return m_inserts.failure; }
 
     /** The bar the long operations show, fill and hide; null for none. Not owned: its
         owner clears it before the bar goes. Message thread. */
@@ -439,27 +421,27 @@ protected:
     // owners are not part of the device manager yet (progress bar, preset
     // translation, bundle thread, clipboard jobs) do the least here.
     /** Settings' polling pause counter: false pauses, true resumes. */
-    virtual void AdjustPollingPause (bool resume);
+    void AdjustPollingPause (bool resume) override;
     /** Settings' polling interval `index` (0 status, 1 block states, 2 the results
         copy); 0 while polling is stopped or paused. */
-    virtual uint32_t GetPollInterval (int index) const;
-    virtual void ShowProgress (double value, const juce::String& text);
-    virtual void HideProgress();
+    uint32_t GetPollInterval (int index) const override;
+    void ShowProgress (double value, const juce::String& text) override;
+    void HideProgress() override;
     /** The wait cursor, through the services' busy indicator. */
-    virtual void SetBusy (bool busy);
+    void SetBusy (bool busy) override;
     /** Effect catalogue: a value the device reported, for the block's channel. */
-    virtual void SetParamDefinition (int channel, int effectId, int paramId, int action, float value,
-                                     int position, const juce::String& text);
+    void SetParamDefinition (int channel, int effectId, int paramId, int action, float value,
+                             int position, const juce::String& text) override;
     virtual void RemoveBlockRefs (int blockId);
     /** Device lock, without an alert; true when this application now holds it. */
-    virtual bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort);
+    bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort) override;
     /** Inputs and results of the job steps that carry block-library entries, foot-
         controller layouts and switches. */
-    virtual void GiveJobInputs (int step, PresetStateMachine& op, DeviceManagerThread& thread)
+    void GiveJobInputs (int step, PresetStateMachine& op, DeviceManagerThread& thread) override
     {
         m_jobHandover.GiveInputs (step, op, thread);
     }
-    virtual void TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread)
+    void TakeJobResults (int step, PresetStateMachine& op, DeviceManagerThread& thread) override
     {
         m_jobHandover.TakeResults (step, op, thread);
     }
@@ -472,15 +454,13 @@ protected:
     virtual bool RetargetNamDump (const juce::MemoryBlock& dump, int bank, int slot, uint8_t deviceModel,
                                   juce::MemoryBlock& out);
 
-    // For the step executor (steps/)
-    /** Sends the step's request; it is held as the step transaction until dispatched. */
-    void SendStepRequest (const juce::MidiMessage& message, int timeoutMs = 3000);
-    void InvalidateIdentity();
+    // For the step executor and the step actions (steps/)
+    void InvalidateIdentity() override;
     /** The operation's begin or end, with its codes as they have always been. */
     void PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code, uint8_t status1,
-                             uint8_t status2);
+                             uint8_t status2) override;
     /** The reads that hand the preset's dump to their completion. */
-    bool IsPresetDataOperation (const PresetStateMachine& op) const;
+    bool IsPresetDataOperation (const PresetStateMachine& op) const override;
     void BuildOperationTable();
 
     DeviceTransport* m_midiProcessing = nullptr;
@@ -499,27 +479,17 @@ protected:
     std::atomic<bool> m_commEnabled { false };
 
     // Identification in progress: which described model is being tried (message thread).
-    juce::OwnedArray<DEVICE_DESCRIPTOR> m_deviceDescriptors;
-    int32_t m_candidateIndex = 0;
-    int32_t m_candidateTries = 0;
-    bool m_modelDetected = false;
-    uint8_t m_detectedModel = 0;
-    bool m_requery = false;
+    IDENTIFICATION_SEARCH m_search;
 
     // Message thread only.
-    bool m_blockAvailable[210] = {};
+    BlockAvailability m_blockAvailable {};
     SysExTransaction* m_stepTransaction = nullptr;
     std::deque<SysExTransaction*> m_replyQueue;
     ParamMessageCodec m_codec;
     juce::Array<NAME_ENTRY> m_cabNames;
-    juce::MemoryBlock m_presetDump;
-    juce::MemoryBlock m_cabDump;
-    juce::String m_presetSceneList;
+    READ_RESULTS m_reads;
     MostRecentPresetList m_recentPresets;
-    int32_t m_insertFailure = 0;
-    bool m_insertTypeAvailable = false;
-    int32_t m_insertResult = 0;
-    juce::Array<int16_t> m_notInsertedBlocks;
+    INSERT_RECORD m_inserts;
     uint32_t m_lastStatusCopyMs = 0;
     /** What the last whole copy of the polling results saw. */
     struct LastCopy
@@ -531,10 +501,8 @@ protected:
     bool m_processing = false;
     std::unique_ptr<DeviceManagerThread> m_pollingThread;
     std::unique_ptr<DeviceManagerThread> m_jobThread;
-    BundleDeviceFactory m_bundleDeviceFactory;
-    // The thread goes before the device it talks to.
-    std::unique_ptr<PresetBundleDevice> m_bundleDevice;
-    std::unique_ptr<PresetCabBundleThread> m_bundleThread;
+    bool m_cancelUpdateAll = false;
+    BUNDLE_TRANSFER m_bundle;
 
     OperationQueue m_operationQueue;
     /** The named operations, indexed by DeviceOp; DeviceOps.inc lists them. */
@@ -552,28 +520,27 @@ protected:
                                  [this] (int bank, int slot, const juce::MemoryBlock& ir, juce::MemoryBlock& sysex) {
                                      return ConvertCabIr (bank, slot, ir, true, sysex);
                                  } } };
-    bool m_cancelUpdateAll = false;
     /** Starts the operation unless it is active; `done` hears its end. */
     bool Start (PresetStateMachine& op, OpCompletion done = {});
-    std::mutex m_importLock;
-    PresetTranslator* m_translator = nullptr;
-    BUNDLE_MAP m_bundleMap;
     ProgressDisplay* m_progressBar = nullptr;
-    /** Lets an answer that arrives later find out whether this object still exists. */
-    std::shared_ptr<int> m_lifeToken = std::make_shared<int> (0);
 
-    // The work of the table's operations, each in a class of its own that reaches the
-    // table, the queue and the hooks above through this object (message thread).
-    friend class GridStarters;
-    friend class OperationSteps;
-    friend class PresetStarters;
-    friend class ReplyDispatcher;
-    friend class StepActions;
-    OperationSteps m_steps { *this };
-    StepActions m_stepActions { *this };
-    ReplyDispatcher m_replies { *this };
-    GridStarters m_gridStarters { *this };
-    PresetStarters m_presetStarters { *this };
+    // The work of the table's operations, each in a class of its own that sees only
+    // its hooks interface and the state handed to it here (message thread).
+    STEP_JOBS m_stepJobs { m_jobThread, m_stepTransaction, m_cancelUpdateAll };
+    ReplyDispatcher m_replies { *this,
+                                { m_midiProcessing, m_replyQueue, m_identity, m_search, m_polledState, m_codec, m_reads,
+                                  m_inserts, m_lastStatusCopyMs } };
+    StepActions m_stepActions { *this,
+                                m_replies,
+                                { m_stepJobs, m_bundle, m_reads, m_search, m_inserts, m_codec, m_midiProcessing,
+                                  m_identity, m_polledState, m_blockAvailable, m_config } };
+    OperationSteps m_steps { *this,
+                             m_stepActions,
+                             { m_operationQueue, m_ops, m_stepJobs, m_midiProcessing, m_identity, m_polledState, m_events,
+                               m_search, m_reads, m_pollingThread, m_lastStatusCopyMs } };
+    GridStarters m_gridStarters { m_starter, m_inserts, m_events };
+    PresetStarters m_presetStarters { { m_starter, m_polledState, m_identity, m_config, m_effectManager, m_bundle.map,
+                                        m_cancelUpdateAll, m_jobThread } };
     JobHandover m_jobHandover { m_content.Clipboards(), m_pedl };
 
 private:

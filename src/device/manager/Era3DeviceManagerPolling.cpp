@@ -77,10 +77,10 @@ bool Era3DeviceManager::Resync()
     JUCE_ASSERT_MESSAGE_THREAD
     if (m_opQueryDeviceVersion.IsActive())
     {
-        m_requery = true;
+        m_search.requery = true;
         return true;
     }
-    m_requery = false;
+    m_search.requery = false;
     QueueOperation (&m_opQueryDeviceVersion);
     InvalidateIdentity();
     return true;
@@ -89,10 +89,10 @@ bool Era3DeviceManager::Resync()
 void Era3DeviceManager::InvalidateIdentity()
 {
     m_identity.Invalidate();
-    m_modelDetected = false;
-    m_detectedModel = 0;
-    m_candidateIndex = 0;
-    m_candidateTries = 0;
+    m_search.modelDetected = false;
+    m_search.detectedModel = 0;
+    m_search.candidateIndex = 0;
+    m_search.candidateTries = 0;
     ClearNamSlots();
     m_polledState.InvalidateStatus();
 }

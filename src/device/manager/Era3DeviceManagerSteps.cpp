@@ -28,8 +28,3 @@ void Era3DeviceManager::SetBusy (bool busy)
     if (m_busyIndicator)
         m_busyIndicator (busy);
 }
-
-void Era3DeviceManager::SendStepRequest (const juce::MidiMessage& message, int timeoutMs)
-{
-    m_stepTransaction = SendRequest (message, TRANSACTION_HELD_BY_STEP, timeoutMs);
-}

@@ -23,6 +23,8 @@ public:
         it), or null when it was refused (active) and `done` will never be called. */
     PresetStateMachine* Start (DeviceOp op, OpCompletion done);
     bool IsActive (DeviceOp op) const { return m_operations[(size_t) op].IsActive(); }
+    /** The operation as it stands, for a starter that reports its progress. */
+    const PresetStateMachine& Get (DeviceOp op) const { return m_operations[(size_t) op]; }
 
 private:
     Operations& m_operations;

@@ -462,7 +462,7 @@ bool Vort3DeviceManager::ExportUserCab (int bank, int slot, OpCompletion done)
     if (number < 0)
         return false;
     // A refused or silent request must not leave the previous export's cab to be saved.
-    m_cabDump.reset();
+    m_reads.cabDump.reset();
     Start (m_opExportUserCab, std::move (done));
     m_opExportUserCab.m_value = number;
     return true;

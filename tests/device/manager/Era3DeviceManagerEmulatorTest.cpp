@@ -259,7 +259,7 @@ TEST_F (DeviceManagerOnEmulator, InsertBlockPlacesAvailableBlocksAndRecordsTheOt
     EXPECT_EQ (outcome, OPERATION_COMPLETED);
     EXPECT_EQ (emulator.GetState().edit.current.cells[20], 70u);
     EXPECT_EQ (emulator.GetState().edit.current.cells[30], 0u);
-    EXPECT_EQ (dm.m_notInsertedBlocks, juce::Array<int16_t> { 58 });
+    EXPECT_EQ (dm.m_inserts.notInserted, juce::Array<int16_t> { 58 });
 }
 
 TEST_F (DeviceManagerOnEmulator, TheInsertResultIsTheDevicesFirstRefusal)

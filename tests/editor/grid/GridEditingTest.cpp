@@ -242,7 +242,7 @@ TEST_F (GridEditing, ARefusedInsertShowsWhyWhenTheOperationEnds)
     for (const auto& c : cases)
     {
         const auto shown = dialogs.GetShown().size();
-        dm.m_insertFailure = c.code;
+        dm.m_inserts.failure = c.code;
         Notify (62);
         if (c.text == nullptr)
         {

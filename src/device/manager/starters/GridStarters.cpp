@@ -3,27 +3,19 @@
 // reset them). The work happens later on the tick. Message thread only.
 #include "device/manager/starters/GridStarters.h"
 
-#include "device/manager/Era3DeviceManager.h"
-
-#include "core/Dialogs.h"
-#include "device/link/DeviceModelTables.h"
-#include "device/link/DeviceProtocol.h"
-#include "device/link/SysExUtils.h"
-#include "device/link/TransferMessages.h"
+#include "device/manager/DeviceEvents.h"
+#include "device/manager/OperationStarter.h"
+#include "device/manager/steps/StepRecords.h"
 #include "device/family/BlockIds.h"
-#include "device/presets/PresetTranslator.h"
-#include "model/catalogue/EffectManager.h"
-#include "model/settings/Era3GlobalConfiguration.h"
-
-#include <cstring>
 
 bool GridStarters::DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done)
 {
-    if (cells.isEmpty() || ! m_dm.Start (m_dm.m_opDeleteBlock, std::move (done)))
+    PresetStateMachine* op = cells.isEmpty() ? nullptr : m_starter.Start (DeviceOp::DeleteBlock, std::move (done));
+    if (op == nullptr)
         return false;
-    m_dm.m_opDeleteBlock.m_cells = cells;
-    m_dm.m_opDeleteBlock.m_loopLimit = (uint32_t) cells.size();
-    m_dm.m_opDeleteBlock.m_cell = cells.getFirst();
+    op->m_cells = cells;
+    op->m_loopLimit = (uint32_t) cells.size();
+    op->m_cell = cells.getFirst();
     return true;
 }
 
@@ -40,17 +32,18 @@ bool GridStarters::InsertBlocks (const juce::Array<BLOCK_INSERTION>& insertions,
     {
         // Nothing to insert has ended at once; the caller still hears so, on the tick.
         if (done)
-            m_dm.m_events.PostCall ([done = std::move (done)] { done (OpResult { OPERATION_COMPLETED, {}, {} }); });
+            m_events.PostCall ([done = std::move (done)] { done (OpResult { OPERATION_COMPLETED, {}, {} }); });
         return true;
     }
-    if (! m_dm.Start (m_dm.m_opInsertBlock, std::move (done)))
+    PresetStateMachine* op = m_starter.Start (DeviceOp::InsertBlock, std::move (done));
+    if (op == nullptr)
         return false;
-    m_dm.m_opInsertBlock.m_insertions = insertions;
-    m_dm.m_opInsertBlock.m_loopLimit = (uint32_t) insertions.size();
-    m_dm.m_opInsertBlock.m_cell = insertions.getFirst().cell;
-    m_dm.m_opInsertBlock.m_blockId = insertions.getFirst().blockId;
-    m_dm.m_insertFailure = 0;
-    m_dm.m_notInsertedBlocks.clearQuick();
+    op->m_insertions = insertions;
+    op->m_loopLimit = (uint32_t) insertions.size();
+    op->m_cell = insertions.getFirst().cell;
+    op->m_blockId = insertions.getFirst().blockId;
+    m_inserts.failure = 0;
+    m_inserts.notInserted.clearQuick();
     return true;
 }
 
@@ -58,24 +51,27 @@ bool GridStarters::BypassBlock (int blockId, int state, bool allScenes, OpComple
 {
     if ((blockId & 0xFFFF) == 0xFFFF)
     {
-        if (! m_dm.Start (m_dm.m_opBypassAllBlocks, std::move (done)))
+        PresetStateMachine* op = m_starter.Start (DeviceOp::BypassAllBlocks, std::move (done));
+        if (op == nullptr)
             return false;
-        m_dm.m_opBypassAllBlocks.m_jobArgument = state;
+        op->m_jobArgument = state;
         return true;
     }
     if (! IsBlockArgument (blockId))
         return false;
     if (allScenes)
     {
-        if (! m_dm.Start (m_dm.m_opBypassAllScenes, std::move (done)))
+        PresetStateMachine* op = m_starter.Start (DeviceOp::BypassAllScenes, std::move (done));
+        if (op == nullptr)
             return false;
-        m_dm.m_opBypassAllScenes.m_jobArgument = BLOCK_BYPASS_ARGS { (uint16_t) blockId, (uint16_t) state };
+        op->m_jobArgument = BLOCK_BYPASS_ARGS { (uint16_t) blockId, (uint16_t) state };
         return true;
     }
-    if (! m_dm.Start (m_dm.m_opBypassBlock, std::move (done)))
+    PresetStateMachine* op = m_starter.Start (DeviceOp::BypassBlock, std::move (done));
+    if (op == nullptr)
         return false;
-    m_dm.m_opBypassBlock.m_blockId = (uint16_t) blockId;
-    m_dm.m_opBypassBlock.m_value = state;
+    op->m_blockId = (uint16_t) blockId;
+    op->m_value = state;
     return true;
 }
 
@@ -85,66 +81,73 @@ bool GridStarters::SetChannel (int blockId, int channel, bool allScenes, OpCompl
         return false;
     if (allScenes)
     {
-        if (! m_dm.Start (m_dm.m_opSetChannelAllScenes, std::move (done)))
+        PresetStateMachine* op = m_starter.Start (DeviceOp::SetChannelAllScenes, std::move (done));
+        if (op == nullptr)
             return false;
-        m_dm.m_opSetChannelAllScenes.m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
+        op->m_jobArgument = BLOCK_CHANNEL_ARGS { (uint16_t) blockId, (uint16_t) channel };
         return true;
     }
-    if (! m_dm.Start (m_dm.m_opSetChannel, std::move (done)))
+    PresetStateMachine* op = m_starter.Start (DeviceOp::SetChannel, std::move (done));
+    if (op == nullptr)
         return false;
-    m_dm.m_opSetChannel.m_channelSets.add ({ (uint16_t) blockId, channel });
+    op->m_channelSets.add ({ (uint16_t) blockId, channel });
     return true;
 }
 
 bool GridStarters::ResetBlock (int blockId, OpCompletion done)
 {
-    if (! IsBlockArgument (blockId) || ! m_dm.Start (m_dm.m_opResetBlock, std::move (done)))
+    PresetStateMachine* op = IsBlockArgument (blockId) ? m_starter.Start (DeviceOp::ResetBlock, std::move (done)) : nullptr;
+    if (op == nullptr)
         return false;
-    m_dm.m_opResetBlock.m_blockId = (uint16_t) blockId;
+    op->m_blockId = (uint16_t) blockId;
     return true;
 }
 
 bool GridStarters::ConnectBlocks (const juce::Array<GRID_CONNECTION>& connections, OpCompletion done)
 {
-    if (! m_dm.Start (m_dm.m_opBlockConnect, std::move (done)))
+    PresetStateMachine* op = m_starter.Start (DeviceOp::BlockConnect, std::move (done));
+    if (op == nullptr)
         return false;
-    if (&connections != &m_dm.m_opBlockConnect.m_connections)
-        m_dm.m_opBlockConnect.m_connections = connections;
+    if (&connections != &op->m_connections)
+        op->m_connections = connections;
     return true;
 }
 
 bool GridStarters::SwapBlocks (int blockId, int first, int second, int flag, OpCompletion done)
 {
-    if (! m_dm.Start (m_dm.m_opSwapBlocks, std::move (done)))
+    PresetStateMachine* op = m_starter.Start (DeviceOp::SwapBlocks, std::move (done));
+    if (op == nullptr)
         return false;
-    m_dm.m_opSwapBlocks.m_blockId = (uint16_t) blockId;
-    m_dm.m_opSwapBlocks.m_cells = { first, second };
-    m_dm.m_opSwapBlocks.m_swapFlag = (uint8_t) (flag & 0xFF);
+    op->m_blockId = (uint16_t) blockId;
+    op->m_cells = { first, second };
+    op->m_swapFlag = (uint8_t) (flag & 0xFF);
     return true;
 }
 
 bool GridStarters::MoveBlock (int cell, int code, int count, OpCompletion done)
 {
-    if (! m_dm.Start (m_dm.m_opMoveBlock, std::move (done)))
+    PresetStateMachine* op = m_starter.Start (DeviceOp::MoveBlock, std::move (done));
+    if (op == nullptr)
         return false;
-    m_dm.m_opMoveBlock.m_cell = cell;
-    m_dm.m_opMoveBlock.m_value = code;
-    m_dm.m_opMoveBlock.m_loopLimit = (uint32_t) juce::jmax (0, count);
+    op->m_cell = cell;
+    op->m_value = code;
+    op->m_loopLimit = (uint32_t) juce::jmax (0, count);
     return true;
 }
 
-bool GridStarters::UnlinkAllGlobalBlocks (OpCompletion done) { return m_dm.Start (m_dm.m_opUnlinkGlobalBlocks, std::move (done)); }
+bool GridStarters::UnlinkAllGlobalBlocks (OpCompletion done)
+{
+    return m_starter.Start (DeviceOp::UnlinkGlobalBlocks, std::move (done)) != nullptr;
+}
 
 bool GridStarters::BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param, OpCompletion done)
 {
-    if (! m_dm.Start (m_dm.m_opBatchSetParam, std::move (done)))
+    PresetStateMachine* op = m_starter.Start (DeviceOp::BatchSetParam, std::move (done));
+    if (op == nullptr)
         return false;
-    if (&presets != &m_dm.m_opBatchSetParam.m_presetList)
-        m_dm.m_opBatchSetParam.m_presetList = presets;
-    m_dm.m_opBatchSetParam.m_value = value;
-    m_dm.m_opBatchSetParam.m_batchParam = param;
+    if (&presets != &op->m_presetList)
+        op->m_presetList = presets;
+    op->m_value = value;
+    op->m_batchParam = param;
     return true;
 }
-
-// ---- Preset import helpers -------------------------------------------------------------
-

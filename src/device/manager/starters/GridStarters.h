@@ -6,18 +6,24 @@
 
 #include <juce_core/juce_core.h>
 
-class Era3DeviceManager;
+class DeviceEvents;
+class OperationStarter;
+struct INSERT_RECORD;
 
 /** The starters of the grid operations: delete, insert, bypass, channel, reset,
     connect, swap and move of blocks, unlinking global blocks and the batch parameter
-    update. Each checks its arguments, starts its operation of the manager's table (which
-    refuses an active one) and writes the arguments; the insert clears the manager's
-    record of refused inserts. Owned by the manager, which keeps the GridOps names as
-    calls into it; message thread only. */
+    update. Each checks its arguments, starts its operation through the manager's
+    operation starter (which refuses an active one) and writes the arguments; the insert
+    clears the record of refused inserts, and an insert of nothing tells its caller
+    through the device events. It holds nothing but those three; owned by the manager,
+    which keeps the GridOps names as calls into it; message thread only. */
 class GridStarters
 {
 public:
-    explicit GridStarters (Era3DeviceManager& manager) : m_dm (manager) {}
+    GridStarters (OperationStarter& starter, INSERT_RECORD& inserts, DeviceEvents& events)
+        : m_starter (starter), m_inserts (inserts), m_events (events)
+    {
+    }
 
     bool DeleteBlocks (const juce::Array<int32_t>& cells, OpCompletion done);
     bool DeleteBlock (int cell, OpCompletion done);
@@ -33,7 +39,9 @@ public:
     bool BatchSetParameter (const juce::Array<int32_t>& presets, int value, const PARAM_SET& param, OpCompletion done);
 
 private:
-    Era3DeviceManager& m_dm;
+    OperationStarter& m_starter;
+    INSERT_RECORD& m_inserts;
+    DeviceEvents& m_events;
 
     JUCE_DECLARE_NON_COPYABLE (GridStarters)
 };

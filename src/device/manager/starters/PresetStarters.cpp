@@ -2,7 +2,11 @@
 // the connected device.
 #include "device/manager/starters/PresetStarters.h"
 
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/DeviceIdentity.h"
+#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/OperationStarter.h"
+#include "device/manager/PolledDeviceState.h"
+#include "device/presets/BUNDLE_MAP.h"
 
 #include "core/Dialogs.h"
 #include "device/link/DeviceModelTables.h"
@@ -19,12 +23,12 @@
 bool PresetStarters::ChangePreset (int preset, bool askIfEdited, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (m_dm.m_opChangePreset.IsActive())
+    if (m_state.starter.IsActive (DeviceOp::ChangePreset))
         return false;
 
-    if (askIfEdited && m_dm.m_polledState.IsPresetEdited() && m_dm.m_config != nullptr && m_dm.m_config->m_promptEdited)
+    if (askIfEdited && m_state.polledState.IsPresetEdited() && m_state.config != nullptr && m_state.config->m_promptEdited)
     {
-        std::weak_ptr<int> alive = m_dm.m_lifeToken;
+        std::weak_ptr<int> alive = m_lifeToken;
         Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, "Rigwright III",
                                  "The current preset is edited.\nDo you want to change preset?", "OK", "Cancel",
                                  [this, alive, preset, done = std::move (done)] (bool ok) mutable {
@@ -32,26 +36,29 @@ bool PresetStarters::ChangePreset (int preset, bool askIfEdited, OpCompletion do
                                          return;
                                      // A caller that counts on its completion hears the answer no as well.
                                      auto refused = done;
-                                     if (ok && m_dm.Start (m_dm.m_opChangePreset, std::move (done)))
-                                         m_dm.m_opChangePreset.m_value = preset;
+                                     PresetStateMachine* op = ok ? m_state.starter.Start (DeviceOp::ChangePreset, std::move (done))
+                                                                 : nullptr;
+                                     if (op != nullptr)
+                                         op->m_value = preset;
                                      else if (refused)
                                          refused ({ OPERATION_CANCELLED, {}, {} });
                                  });
         return true;
     }
-    if (! m_dm.Start (m_dm.m_opChangePreset, std::move (done)))
+    PresetStateMachine* op = m_state.starter.Start (DeviceOp::ChangePreset, std::move (done));
+    if (op == nullptr)
         return false;
-    m_dm.m_opChangePreset.m_value = preset;
+    op->m_value = preset;
     return true;
 }
 
 void PresetStarters::RevertPreset (OpCompletion done)
 {
     int32_t preset = 0;
-    if (! m_dm.m_polledState.GetCurrentPreset (preset))
+    if (! m_state.polledState.GetCurrentPreset (preset))
         return;
-    if (m_dm.Start (m_dm.m_opRevertPreset, std::move (done)))
-        m_dm.m_opRevertPreset.m_value = preset;
+    if (PresetStateMachine* op = m_state.starter.Start (DeviceOp::RevertPreset, std::move (done)))
+        op->m_value = preset;
 }
 
 void PresetStarters::SetPresetName (const juce::String& name, OpCompletion done)
@@ -64,39 +71,41 @@ void PresetStarters::SetPresetName (const juce::String& name, OpCompletion done)
             done (OpResult { OPERATION_CANCELLED, {}, {} });
         return;
     }
-    if (m_dm.Start (m_dm.m_opSetPresetName, std::move (done)))
-        m_dm.m_opSetPresetName.m_text = name;
+    if (PresetStateMachine* op = m_state.starter.Start (DeviceOp::SetPresetName, std::move (done)))
+        op->m_text = name;
 }
 
 void PresetStarters::SavePreset (int preset, OpCompletion done)
 {
-    if (! m_dm.Start (m_dm.m_opSavePreset, std::move (done)))
+    PresetStateMachine* op = m_state.starter.Start (DeviceOp::SavePreset, std::move (done));
+    if (op == nullptr)
         return;
-    m_dm.m_opSavePreset.m_value = preset;
+    op->m_value = preset;
 
     PRESET_STATUS status;
-    if (! m_dm.m_polledState.GetStatus (status))
+    if (! m_state.polledState.GetStatus (status))
         return;
     const juce::String name = Latin1ToString (reinterpret_cast<const uint8_t*> (status.name),
                                               (int) strnlen (status.name, sizeof (status.name)));
-    if (m_dm.m_effectManager != nullptr)
-        if (auto list = m_dm.m_effectManager->GetValueList (1, 0xFFFF))
+    if (m_state.effectManager != nullptr)
+        if (auto list = m_state.effectManager->GetValueList (1, 0xFFFF))
             list->SetString (preset, name);
 }
 
 bool PresetStarters::RequestPresetData (int bank, int preset, int kind, OpCompletion done)
 {
-    PresetStateMachine* op = nullptr;
+    DeviceOp read = DeviceOp::GetPresetData;
     switch (kind)
     {
-        case 0: op = &m_dm.m_opFileExportSysex; break;
-        case 2: op = &m_dm.m_opGetPresetData; break;
-        case 3: op = &m_dm.m_opFileSnapshot; break;
-        case 4: op = &m_dm.m_opFileExportTemplates; break;
-        case 5: op = &m_dm.m_opExportPresetBundle; break;
+        case 0: read = DeviceOp::FileExportSysex; break;
+        case 2: read = DeviceOp::GetPresetData; break;
+        case 3: read = DeviceOp::FileSnapshot; break;
+        case 4: read = DeviceOp::FileExportTemplates; break;
+        case 5: read = DeviceOp::ExportPresetBundle; break;
         default: return false;
     }
-    if (! m_dm.Start (*op, std::move (done)))
+    PresetStateMachine* op = m_state.starter.Start (read, std::move (done));
+    if (op == nullptr)
         return false;
     op->m_locationBank = (uint16_t) (bank & 0xFF);
     op->m_locationPreset = (uint16_t) (preset & 0xFF);
@@ -105,57 +114,58 @@ bool PresetStarters::RequestPresetData (int bank, int preset, int kind, OpComple
 
 bool PresetStarters::PastePreset (int bank, int preset, const juce::MemoryBlock* dump, OpCompletion done)
 {
-    if (dump == nullptr || dump->isEmpty() || ! m_dm.Start (m_dm.m_opPastePreset, std::move (done)))
+    if (dump == nullptr || dump->isEmpty())
         return false;
-    m_dm.m_opPastePreset.m_locationBank = (uint16_t) (bank & 0xFF);
-    m_dm.m_opPastePreset.m_locationPreset = (uint16_t) (preset & 0xFF);
-    m_dm.m_opPastePreset.m_data = *dump;
-    m_dm.m_opPastePreset.m_fullProgress = false;
+    PresetStateMachine* op = m_state.starter.Start (DeviceOp::PastePreset, std::move (done));
+    if (op == nullptr)
+        return false;
+    op->m_locationBank = (uint16_t) (bank & 0xFF);
+    op->m_locationPreset = (uint16_t) (preset & 0xFF);
+    op->m_data = *dump;
+    op->m_fullProgress = false;
     return true;
 }
 
 bool PresetStarters::ImportPresetBundle (const BUNDLE_MAP* map, OpCompletion done)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (m_dm.m_opImportPresetBundle.IsActive())
+    if (m_state.starter.IsActive (DeviceOp::ImportPresetBundle))
         return false;
     if (map != nullptr)
-        m_dm.m_bundleMap.CopyFrom (*map);
-    m_dm.QueueOperation (&m_dm.m_opImportPresetBundle);
-    m_dm.m_opImportPresetBundle.m_completion = std::move (done);
-    return true;
+        m_state.bundleMap.CopyFrom (*map);
+    return m_state.starter.Start (DeviceOp::ImportPresetBundle, std::move (done)) != nullptr;
 }
 
 bool PresetStarters::UpdateAllPresets (OpCompletion done)
 {
-    if (m_dm.m_opUpdateAllPresets.IsActive())
+    if (m_state.starter.IsActive (DeviceOp::UpdateAllPresets))
         return false;
-    m_dm.m_cancelUpdateAll = false;
-    m_dm.m_opUpdateAllPresets.SetStatusText ({});
-    m_dm.QueueOperation (&m_dm.m_opUpdateAllPresets);
-    m_dm.m_opUpdateAllPresets.m_completion = std::move (done);
-    return true;
+    m_state.cancelUpdateAll = false;
+    PresetStateMachine* op = m_state.starter.Start (DeviceOp::UpdateAllPresets, std::move (done));
+    if (op != nullptr)
+        op->SetStatusText ({});
+    return op != nullptr;
 }
 
 void PresetStarters::GetUpdateAllPresetsProgress (juce::String& out) const
 {
     out = {};
-    if (m_dm.m_opUpdateAllPresets.IsActive())
-        m_dm.m_opUpdateAllPresets.GetStatusText (out);
+    if (m_state.starter.IsActive (DeviceOp::UpdateAllPresets))
+        m_state.starter.Get (DeviceOp::UpdateAllPresets).GetStatusText (out);
 }
 
 void PresetStarters::CancelUpdateAllPresets()
 {
-    if (! m_dm.m_opUpdateAllPresets.IsActive())
+    if (! m_state.starter.IsActive (DeviceOp::UpdateAllPresets))
         return;
-    m_dm.m_cancelUpdateAll = true;
-    if (m_dm.m_opUpdateAllPresets.GetCurrentStep() == 31 && m_dm.m_jobThread != nullptr)
-        m_dm.m_jobThread->RequestCancel();
+    m_state.cancelUpdateAll = true;
+    if (m_state.starter.Get (DeviceOp::UpdateAllPresets).GetCurrentStep() == 31 && m_state.jobThread != nullptr)
+        m_state.jobThread->RequestCancel();
 }
 
 bool PresetStarters::RetargetDump (int bank, int preset, juce::MemoryBlock& dump)
 {
-    const std::lock_guard<std::mutex> lock (m_dm.m_importLock);
+    const std::lock_guard<std::mutex> lock (m_importLock);
     const auto* bytes = static_cast<const uint8_t*> (dump.getData());
     const int size = (int) dump.getSize();
     if (size <= 5 || bytes[5] != FUNC_PRESET_HEADER)
@@ -184,22 +194,22 @@ bool PresetStarters::RetargetDump (int bank, int preset, juce::MemoryBlock& dump
 
 bool PresetStarters::TranslateDump (juce::MemoryBlock& dump)
 {
-    const std::lock_guard<std::mutex> lock (m_dm.m_importLock);
+    const std::lock_guard<std::mutex> lock (m_importLock);
     uint8_t dumpModel = 0;
     if (! ParseSysExHeaderModel (dump, dumpModel))
         return false;
     // The librarian's worker comes here too: one copy of the model for the whole dump.
-    const uint8_t deviceModel = m_dm.m_identity.GetModel();
+    const uint8_t deviceModel = m_state.identity.GetModel();
     if (dumpModel == deviceModel)
         return true;
     bool differs = false;
     if (! AreModelsCompatible (deviceModel, dumpModel, differs))
         return false;
-    if (! differs || m_dm.m_translator == nullptr)
+    if (! differs || m_translator == nullptr)
         return true;
     juce::MemoryBlock translated;
-    if (! m_dm.m_translator->ParsePresetDump (dump, dumpModel) || ! m_dm.m_translator->Translate (deviceModel)
-        || ! m_dm.m_translator->EncodePresetDump (translated))
+    if (! m_translator->ParsePresetDump (dump, dumpModel) || ! m_translator->Translate (deviceModel)
+        || ! m_translator->EncodePresetDump (translated))
         return false;
     dump = translated;
     return true;

@@ -2,7 +2,15 @@
 // requests' outcomes, cancels, completions and the time-out report.
 #include "device/manager/steps/OperationSteps.h"
 
-#include "device/manager/Era3DeviceManager.h"
+#include "device/manager/DeviceEvents.h"
+#include "device/manager/DeviceIdentity.h"
+#include "device/manager/DeviceManagerThread.h"
+#include "device/manager/DeviceTransport.h"
+#include "device/manager/OperationQueue.h"
+#include "device/manager/PolledDeviceState.h"
+#include "device/manager/PresetStateMachine.h"
+#include "device/manager/steps/StepActions.h"
+#include "device/manager/DeviceManagerCodes.h"
 
 #include "core/Clock.h"
 #include "core/Dialogs.h"
@@ -32,28 +40,28 @@ void OperationSteps::ProcessOnce (bool cancelAll)
     if (cancelAll)
     {
         bool cancelledOne = false;
-        for (PresetStateMachine* op : m_dm.m_operationQueue.GetNewestFirst())
+        for (PresetStateMachine* op : m_state.queue.GetNewestFirst())
         {
             if (! op->IsActive())
                 continue;
             const bool started = op->GetCurrentStep() != 0;
             bool cancel = true;
 
-            if (started && m_dm.m_jobThread != nullptr)
+            if (started && m_state.jobs.jobThread != nullptr)
             {
-                if (m_dm.m_jobThread->isThreadRunning())
+                if (m_state.jobs.jobThread->isThreadRunning())
                 {
-                    m_dm.m_jobThread->signalThreadShouldExit();
-                    m_dm.m_jobThread->stopThread (3000);
+                    m_state.jobs.jobThread->signalThreadShouldExit();
+                    m_state.jobs.jobThread->stopThread (3000);
                 }
-                m_dm.m_jobThread.reset();
+                m_state.jobs.jobThread.reset();
                 if (! cancelledOne)
                 {
                     RunOperationStep (*op);
                     cancel = false;
                 }
             }
-            else if (started && m_dm.m_stepTransaction != nullptr)
+            else if (started && m_state.jobs.stepTransaction != nullptr)
             {
                 RunOperationStep (*op);
                 cancelledOne = false;
@@ -66,33 +74,33 @@ void OperationSteps::ProcessOnce (bool cancelAll)
                 // it, a starter could queue it a second time.
                 if (! op->IsActive())
                 {
-                    m_dm.m_operationQueue.Remove (op);
+                    m_state.queue.Remove (op);
                     if (op->PausesPolling())
-                        m_dm.AdjustPollingPause (true);
+                        m_hooks.AdjustPollingPause (true);
                     CompleteOperation (*op);
                 }
                 continue;
             }
 
             op->Finish (OPERATION_CANCELLED);
-            m_dm.m_operationQueue.Remove (op);
+            m_state.queue.Remove (op);
             if (op->PausesPolling())
-                m_dm.AdjustPollingPause (true);
+                m_hooks.AdjustPollingPause (true);
             if (op->ShowsProgress())
-                m_dm.HideProgress();
+                m_hooks.HideProgress();
             if (op->ShowsBusyCursor())
-                m_dm.SetBusy (false);
-            m_dm.SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0);
+                m_hooks.SetBusy (false);
+            m_hooks.SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0);
             CompleteOperation (*op);
             cancelledOne = true;
         }
-        m_dm.DispatchReply();
+        m_hooks.DispatchReply();
         return;
     }
 
-    if (PresetStateMachine* op = m_dm.m_operationQueue.GetFront())
+    if (PresetStateMachine* op = m_state.queue.GetFront())
     {
-        const bool paused = m_dm.m_midiProcessing != nullptr && m_dm.m_midiProcessing->IsCommunicationPaused();
+        const bool paused = m_state.transport != nullptr && m_state.transport->IsCommunicationPaused();
         // While paused only a started operation goes on.
         if (! paused || op->GetCurrentStep() != 0)
             RunStepsOnce (*op);
@@ -105,15 +113,15 @@ void OperationSteps::ProcessOnce (bool cancelAll)
             const juce::String name = op->GetName();
 
             if (op->PausesPolling())
-                m_dm.AdjustPollingPause (true);
-            m_dm.m_operationQueue.RemoveFront();
+                m_hooks.AdjustPollingPause (true);
+            m_state.queue.RemoveFront();
 
-            if (op == &m_dm.m_opQueryDeviceVersion && m_dm.m_requery)
+            if (op == &Op (DeviceOp::QueryDeviceVersion) && m_state.search.requery)
             {
-                m_dm.m_requery = false;
-                m_dm.QueueOperation (op);
-                m_dm.InvalidateIdentity();
-                m_dm.m_polledState.ClearBlockStates();
+                m_state.search.requery = false;
+                m_hooks.QueueOperation (op);
+                m_hooks.InvalidateIdentity();
+                m_state.polledState.ClearBlockStates();
             }
             else
             {
@@ -124,14 +132,14 @@ void OperationSteps::ProcessOnce (bool cancelAll)
         }
     }
 
-    const uint32_t copyInterval = m_dm.GetPollInterval (2);
-    if (m_dm.m_pollingThread != nullptr && copyInterval != 0 && Clock::ElapsedSince (m_dm.m_lastStatusCopyMs) > copyInterval)
+    const uint32_t copyInterval = m_hooks.GetPollInterval (2);
+    if (m_state.pollingThread != nullptr && copyInterval != 0 && Clock::ElapsedSince (m_state.lastStatusCopyMs) > copyInterval)
     {
-        m_dm.m_lastStatusCopyMs = Clock::Get().Now();
-        m_dm.CopyPollingResults();
+        m_state.lastStatusCopyMs = Clock::Get().Now();
+        m_hooks.CopyPollingResults();
     }
 
-    m_dm.DispatchReply();
+    m_hooks.DispatchReply();
 }
 
 void OperationSteps::CompleteOperation (PresetStateMachine& op)
@@ -144,14 +152,14 @@ void OperationSteps::CompleteOperation (PresetStateMachine& op)
     if (result.outcome == OPERATION_COMPLETED)
     {
         // Taken now: the next read may empty the shared buffer before the call is made.
-        if (m_dm.IsPresetDataOperation (op))
-            result.dump = m_dm.m_presetDump;
-        else if (&op == &m_dm.m_opExportUserCab)
-            result.dump = m_dm.m_cabDump;
-        else if (&op == &m_dm.m_opListPresetSceneNames)
-            result.text = m_dm.m_presetSceneList;
+        if (m_hooks.IsPresetDataOperation (op))
+            result.dump = m_state.results.presetDump;
+        else if (&op == &Op (DeviceOp::ExportUserCab))
+            result.dump = m_state.results.cabDump;
+        else if (&op == &Op (DeviceOp::ListPresetSceneNames))
+            result.text = m_state.results.presetSceneList;
     }
-    m_dm.m_events.PostCall ([done = std::move (done), result = std::move (result)] { done (result); });
+    m_state.events.PostCall ([done = std::move (done), result = std::move (result)] { done (result); });
 }
 
 void OperationSteps::ShowTimeoutReport (const juce::String& operationName, int endStep)
@@ -162,7 +170,7 @@ void OperationSteps::ShowTimeoutReport (const juce::String& operationName, int e
                             + " : " + StepName (endStep) + "\n\n"
                             + "Please check the selected ports in the Settings / Preferences dialog and try again.";
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName, text,
-                                [this] { m_dm.SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0); });
+                                [this] { m_hooks.SetNotification (DEVICE_NOTIFICATION_TIMEOUT, 0, 0); });
 }
 
 bool OperationSteps::FinishedAndDispatched (const SysExTransaction& t) const
@@ -172,8 +180,8 @@ bool OperationSteps::FinishedAndDispatched (const SysExTransaction& t) const
 
 void OperationSteps::FreeStepTransaction()
 {
-    delete m_dm.m_stepTransaction;
-    m_dm.m_stepTransaction = nullptr;
+    delete m_state.jobs.stepTransaction;
+    m_state.jobs.stepTransaction = nullptr;
 }
 
 void OperationSteps::RunStepsOnce (PresetStateMachine& op)
@@ -187,10 +195,10 @@ void OperationSteps::RunStepsOnce (PresetStateMachine& op)
     for (int i = 0; i < kMaxStepsPerCall; ++i)
     {
         const int index = op.GetStepIndex();
-        const uint32_t notices = m_dm.m_events.GetNoticeCount();
+        const uint32_t notices = m_state.events.GetNoticeCount();
         RunOperationStep (op);
-        if (! op.IsActive() || m_dm.m_stepTransaction != nullptr || op.GetStepIndex() == index
-            || m_dm.m_events.GetNoticeCount() != notices)
+        if (! op.IsActive() || m_state.jobs.stepTransaction != nullptr || op.GetStepIndex() == index
+            || m_state.events.GetNoticeCount() != notices)
             return;
     }
 }
@@ -204,19 +212,19 @@ void OperationSteps::RunOperationStep (PresetStateMachine& op)
 
     if (op.ShowsProgress() && op.IsProgressDue())
     {
-        const double value = op.m_fullProgress || m_dm.m_midiProcessing == nullptr ? 1.0
-                                                                              : m_dm.m_midiProcessing->GetMultiMsgProgress();
-        m_dm.ShowProgress (value, statusText);
+        const double value = op.m_fullProgress || m_state.transport == nullptr ? 1.0
+                                                                              : m_state.transport->GetMultiMsgProgress();
+        m_hooks.ShowProgress (value, statusText);
     }
     if (op.ShowsBusyCursor())
-        m_dm.SetBusy (true);
+        m_hooks.SetBusy (true);
 
-    const bool linked = m_dm.m_midiProcessing != nullptr && m_dm.m_midiProcessing->ArePortsOpen();
+    const bool linked = m_state.transport != nullptr && m_state.transport->ArePortsOpen();
     if (! linked)
     {
-        if (m_dm.m_stepTransaction == nullptr)
+        if (m_state.jobs.stepTransaction == nullptr)
             op.Finish (OPERATION_NO_LINK);
-        else if (FinishedAndDispatched (*m_dm.m_stepTransaction))
+        else if (FinishedAndDispatched (*m_state.jobs.stepTransaction))
         {
             FreeStepTransaction();
             op.Finish (OPERATION_NO_LINK);
@@ -224,22 +232,22 @@ void OperationSteps::RunOperationStep (PresetStateMachine& op)
     }
     else
     {
-        if (&op == &m_dm.m_opQueryDeviceVersion && m_dm.m_requery && m_dm.m_stepTransaction == nullptr)
+        if (&op == &Op (DeviceOp::QueryDeviceVersion) && m_state.search.requery && m_state.jobs.stepTransaction == nullptr)
         {
-            m_dm.m_requery = false;
+            m_state.search.requery = false;
             op.Start();
-            m_dm.InvalidateIdentity();
-            m_dm.m_polledState.ClearBlockStates();
+            m_hooks.InvalidateIdentity();
+            m_state.polledState.ClearBlockStates();
         }
 
         const int code = op.GetCurrentStep();
         bool endsCall = false;
-        if (m_dm.m_stepTransaction == nullptr)
-            endsCall = m_dm.m_stepActions.RunStepAction (op, code);
+        if (m_state.jobs.stepTransaction == nullptr)
+            endsCall = m_actions.RunStepAction (op, code);
 
         if (! endsCall)
         {
-            if (m_dm.m_stepTransaction == nullptr)
+            if (m_state.jobs.stepTransaction == nullptr)
             {
                 if (op.IsActive())
                     op.Advance();
@@ -254,16 +262,16 @@ void OperationSteps::RunOperationStep (PresetStateMachine& op)
     if (! op.IsActive())
     {
         if (op.ShowsProgress())
-            m_dm.HideProgress();
+            m_hooks.HideProgress();
         if (op.ShowsBusyCursor())
-            m_dm.SetBusy (false);
+            m_hooks.SetBusy (false);
     }
 }
 
 void OperationSteps::CheckStepRequest (PresetStateMachine& op, int code)
 {
-    const int status = m_dm.m_stepTransaction->GetStatus();
-    if (! FinishedAndDispatched (*m_dm.m_stepTransaction))
+    const int status = m_state.jobs.stepTransaction->GetStatus();
+    if (! FinishedAndDispatched (*m_state.jobs.stepTransaction))
         return;
 
     FreeStepTransaction();
@@ -278,7 +286,7 @@ void OperationSteps::CheckStepRequest (PresetStateMachine& op, int code)
         return;
     }
 
-    if (code == 6 && status == TRANSACTION_COMPLETE && ! m_dm.m_identity.IsVersionValid())
+    if (code == 6 && status == TRANSACTION_COMPLETE && ! m_state.identity.IsVersionValid())
         op.Finish (OPERATION_FAILED);
     else
         op.Advance();
