@@ -3,7 +3,9 @@
 // hands out the code of the last change (GetNotification), and only the files listed read
 // the current event. The editor holds the manager's roles (device/manager/roles/) rather
 // than the whole manager; the operation table (ops/) is names and traits, which any panel
-// may read.
+// may read. Inside the manager, the classes that do the work of its operations (steps/,
+// starters/) reach it through the hooks and records it hands them: they include none of
+// the whole manager, and the manager names no friend.
 #include <juce_core/juce_core.h>
 
 #include <gtest/gtest.h>
@@ -64,12 +66,19 @@ std::vector<juce::String> CheckSeams (const Tree& tree, const std::set<juce::Str
     // Any object's: a role that offers the last code loses the one before it.
     static const std::regex notification (R"(\bGetNotification\s*\()");
     static const std::regex currentEvent (R"(GetEvents\s*\(\s*\)\s*(->|\.)\s*GetCurrent\s*\()");
+    static const std::regex friendClass (R"(\bfriend\s+class\b)");
     std::vector<juce::String> faults;
     for (const auto& [path, text] : tree)
     {
+        const auto includes = IncludesOf (text);
+        if (IsWholeManager (path) && std::regex_search (text.toStdString(), friendClass))
+            faults.push_back (path + ": names a friend; hand the class its hooks and records instead");
+        if (path.startsWith ("device/manager/steps/") || path.startsWith ("device/manager/starters/"))
+            for (const auto& header : includes)
+                if (IsWholeManager (header))
+                    faults.push_back (path + ": includes " + header + "; take the hooks and records it hands out");
         if (path.startsWith ("device/manager/"))
             continue;
-        const auto includes = IncludesOf (text);
         bool knowsManager = false;
         for (const auto& header : includes)
             knowsManager = knowsManager || IsWholeManager (header);
@@ -112,6 +121,10 @@ TEST (DeviceManagerSeams, FindsEachKindOfFault)
         { "app/Listed.cpp", "OnDeviceEvent (status.GetEvents() . GetCurrent());\n" },
         { "app/Gone.cpp", "int c = 0;\n" },
         { "device/manager/Inside.cpp", "int c = GetNotification() + GetEvents().GetCurrent().code;\n" },
+        { "device/manager/Era3DeviceManager.h", "class Era3DeviceManager\n{\n    friend class OperationSteps;\n};\n" },
+        { "device/manager/Vort3DeviceManager.h", "#include \"device/manager/Era3DeviceManager.h\"\n" },
+        { "device/manager/steps/Step.cpp", "#include \"device/manager/Era3DeviceManager.h\"\n" },
+        { "device/manager/starters/Own.cpp", "#include \"device/manager/starters/Own.h\"\n// friend class\n" },
         { "editor/Panel.cpp", "#include \"device/manager/Era3DeviceManager.h\"\n" },
         { "editor/Listed.cpp", "#include \"device/manager/Era3DeviceManager.h\"\n" },
         { "editor/Moved.cpp", "#include \"device/manager/roles/GridOps.h\"\n" },
@@ -124,6 +137,8 @@ TEST (DeviceManagerSeams, FindsEachKindOfFault)
                            "app/Other.cpp: reads GetNotification(); take each event as a DeviceEvents::Listener",
                            "app/Own.h: reads GetNotification(); take each event as a DeviceEvents::Listener",
                            "app/Window.cpp: reads GetNotification(); take each event as a DeviceEvents::Listener",
+                           "device/manager/Era3DeviceManager.h: names a friend; hand the class its hooks and records instead",
+                           "device/manager/steps/Step.cpp: includes device/manager/Era3DeviceManager.h; take the hooks and records it hands out",
                            "editor/Moved.cpp: no longer includes the manager; take it off the list",
                            "editor/Panel.cpp: includes device/manager/Era3DeviceManager.h; hold a role of device/manager/roles/",
                            "editor/Queue.cpp: includes device/manager/OperationQueue.h; hold a role of device/manager/roles/",
