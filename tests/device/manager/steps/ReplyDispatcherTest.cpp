@@ -4,17 +4,12 @@
 
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
-#include "device/link/ParamMessageCodec.h"
-#include "device/link/SysExTransaction.h"
-#include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceManagerCodes.h"
-#include "device/manager/PolledDeviceState.h"
 #include "support/FakeDeviceReplies.h"
-#include "support/ScriptedTransport.h"
+#include "support/ReplyRecords.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 namespace FR = FakeDeviceReplies;
@@ -33,15 +28,13 @@ public:
     void SetParamDefinition (int, int, int, int, float, int, const juce::String&) override { ++definitions; }
 };
 
-class ReplyDispatch : public ::testing::Test
+class ReplyDispatch : public ::testing::Test, protected ReplyRecords
 {
 protected:
-    ReplyDispatch() { readers.dispatcher = &dispatcher; }
-
-    ~ReplyDispatch() override
+    ReplyDispatch()
     {
-        for (auto* t : queue)
-            delete t;
+        readers.dispatcher = &dispatcher;
+        lastStatusCopyMs = 500;
     }
 
     /** Sends the request, lets the device answer it with `reply`, and dispatches. */
@@ -62,19 +55,8 @@ protected:
         return m;
     }
 
-    ScriptedTransport transport;
-    std::deque<SysExTransaction*> queue;
-    DeviceIdentity identity;
-    IDENTIFICATION_SEARCH search;
-    PolledDeviceState polledState;
-    ParamMessageCodec codec;
-    READ_RESULTS results;
-    INSERT_RECORD inserts;
-    uint32_t lastStatusCopyMs = 500;
     BaseReaders readers;
-    ReplyDispatcher dispatcher { readers,
-                                 { &transport, queue, identity, search, polledState, codec, results, inserts,
-                                   lastStatusCopyMs } };
+    ReplyDispatcher dispatcher { readers, State() };
 };
 } // namespace
 

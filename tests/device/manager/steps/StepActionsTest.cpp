@@ -2,20 +2,14 @@
 // jobs would and a silent transport: what the identification step asks, call by call.
 #include "device/manager/steps/StepActions.h"
 
-#include "device/link/ParamMessageCodec.h"
-#include "device/link/SysExTransaction.h"
 #include "device/link/SysExUtils.h"
-#include "device/manager/DeviceIdentity.h"
 #include "device/manager/DeviceManagerThread.h"
-#include "device/manager/PolledDeviceState.h"
 #include "device/manager/PresetStateMachine.h"
-#include "device/manager/steps/ReplyDispatcher.h"
 #include "support/ManualClock.h"
-#include "support/ScriptedTransport.h"
+#include "support/ReplyRecords.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -48,7 +42,7 @@ public:
     void SetParamDefinition (int, int, int, int, float, int, const juce::String&) override {}
 };
 
-class StepAction : public ::testing::Test
+class StepAction : public ::testing::Test, protected ReplyRecords
 {
 protected:
     ~StepAction() override { delete stepTransaction; }
@@ -74,23 +68,13 @@ protected:
     }
 
     ManualClock clock;
-    ScriptedTransport transport;
     QuietModel model;
     std::unique_ptr<DeviceManagerThread> jobThread;
     SysExTransaction* stepTransaction = nullptr;
     bool cancelUpdateAll = false;
-    std::deque<SysExTransaction*> queue;
-    DeviceIdentity identity;
-    IDENTIFICATION_SEARCH search;
-    PolledDeviceState polledState;
-    ParamMessageCodec codec;
-    READ_RESULTS results;
-    INSERT_RECORD inserts;
     BUNDLE_TRANSFER bundle;
     BlockAvailability blockAvailable {};
-    uint32_t lastStatusCopyMs = 0;
-    ReplyDispatcher replies { model,
-                              { &transport, queue, identity, search, polledState, codec, results, inserts, lastStatusCopyMs } };
+    ReplyDispatcher replies { model, State() };
     StepActions actions { model,
                           replies,
                           { { jobThread, stepTransaction, cancelUpdateAll }, bundle, results, search, inserts, codec,
