@@ -182,6 +182,16 @@ int GetNumPresets (const DEVICE_INFO& info, const DEVICE_CAPS* caps)
     }
 }
 
+int GetNumCabChannels (const DEVICE_INFO& info)
+{
+    switch (info.model)
+    {
+        case 16: return 4;
+        case 8: case 17: case 18: case 20: return 2;
+        default: return 0;
+    }
+}
+
 int GetNumCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS* caps)
 {
     const int word2 = caps != nullptr ? caps->words[2] : 0;

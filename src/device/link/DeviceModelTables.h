@@ -38,6 +38,8 @@ SYSEX_FILE_TYPE GetSysExFileType (const juce::MemoryBlock& image);
 void DescribeSysExFile (const juce::MemoryBlock& image, juce::String& text);
 int GetNumPresets (const DEVICE_INFO& info, const DEVICE_CAPS* caps = nullptr);
 int GetNumCabSlots (const DEVICE_INFO& info, const DEVICE_CAPS* caps = nullptr);
+/** The model's cab channels: 4 for model 16, 2 for models 8, 17, 18 and 20, else 0. */
+int GetNumCabChannels (const DEVICE_INFO& info);
 bool AreModelsCompatible (uint8_t deviceModel, uint8_t dataModel, bool& differs);
 bool AreModelsInSameFamily (uint8_t modelA, uint8_t modelB, bool& differs);
 bool SplitBankAndProgram (int presetNumber, int& bank, int& program);

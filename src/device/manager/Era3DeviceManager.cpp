@@ -3,6 +3,7 @@
 #include "device/manager/ops/DeviceEventOfCode.h"
 
 #include "device/link/DeviceInUseLock.h"
+#include "device/link/DeviceModelTables.h"
 #include "device/link/OrphanedTransactions.h"
 #include "device/link/SysExTransaction.h"
 #include "device/family/BlockIds.h"
@@ -329,14 +330,7 @@ bool Era3DeviceManager::GetBlockState (int blockId, BLOCK_STATE& out) const
 int32_t Era3DeviceManager::GetCabChannelCount() const
 {
     DEVICE_INFO info;
-    if (! m_identity.GetVersion (info))
-        return 0;
-    switch (info.model)
-    {
-        case 16: return 4;
-        case 8: case 17: case 18: case 20: return 2;
-        default: return 0;
-    }
+    return m_identity.GetVersion (info) ? GetNumCabChannels (info) : 0;
 }
 
 void Era3DeviceManager::TakeCabNamesFromJob()
