@@ -16,6 +16,7 @@
 #include "device/manager/PresetBundleDevice.h"
 #include "device/manager/PresetCabBundleThread.h"
 #include "device/manager/PolledDeviceState.h"
+#include "device/manager/PollingResultsCopy.h"
 #include "device/family/PedlRecords.h"
 #include "device/family/PedlSwitchFunctions.h"
 #include "device/manager/PresetStateMachine.h"
@@ -47,7 +48,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 
 class BlockLibraryManager;
 class DeviceInUseLock;
@@ -256,12 +256,12 @@ public:
     void LoadRecentPresets (const juce::String& text)
     {
         m_recentPresets.FromString (text);
-        ++m_recentPresetsChanges;
+        m_resultsCopy.Forget();
     }
     void ClearRecentPresets() override
     {
         m_recentPresets.Clear();
-        ++m_recentPresetsChanges;
+        m_resultsCopy.Forget();
     }
 
     // Roles held apart: each service owns what its role holds ----------------------------
@@ -489,15 +489,9 @@ protected:
     juce::Array<NAME_ENTRY> m_cabNames;
     READ_RESULTS m_reads;
     MostRecentPresetList m_recentPresets;
+    PollingResultsCopy m_resultsCopy { m_polledState, m_recentPresets };
     INSERT_RECORD m_inserts;
     uint32_t m_lastStatusCopyMs = 0;
-    /** What the last whole copy of the polling results saw. */
-    struct LastCopy
-    {
-        uint32_t publication = 0, generation = 0, recentPresets = 0;
-    };
-    std::optional<LastCopy> m_lastCopy;
-    uint32_t m_recentPresetsChanges = 0; // other than by a copy
     bool m_processing = false;
     std::unique_ptr<DeviceManagerThread> m_pollingThread;
     std::unique_ptr<DeviceManagerThread> m_jobThread;

@@ -17,7 +17,7 @@ bool Era3DeviceManager::StartPollingThread()
         m_pollingThread->stopThread (4000);
     }
     m_pollingThread = CreatePollingThread (m_identity.Get().info, "PollingThread");
-    m_lastCopy.reset();
+    m_resultsCopy.Forget();
     if (m_pollingThread != nullptr)
         m_pollingThread->StartJob (DM_JOB_POLL, 0);
     return queued;
@@ -38,38 +38,8 @@ void Era3DeviceManager::EnableBlockStatePolling (bool on)
 void Era3DeviceManager::CopyPollingResults()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (! IsCommunicationEnabled() || m_pollingThread == nullptr)
-        return;
-
-    // Copying the same publication again over the state it made changes nothing; most
-    // copies at idle are such. Anything that changed the state here since, or the list of
-    // recent presets, lets the copy put it back as before.
-    const uint32_t publication = m_pollingThread->GetPublicationCount();
-    if (m_lastCopy.has_value() && m_lastCopy->publication == publication
-        && m_lastCopy->generation == m_polledState.GetGeneration() && m_lastCopy->recentPresets == m_recentPresetsChanges)
-        return;
-
-    // The status first: the block states find their records through its grid.
-    PRESET_STATUS status;
-    bool tookAll = true;
-    if (m_pollingThread->TakePublishedStatus (status))
-    {
-        m_polledState.SetStatus (status);
-        m_recentPresets.Add (status.preset);
-    }
-    else
-        tookAll = false; // not valid or the lock busy: asked again on the next copy
-
-    juce::Array<BLOCK_STATE> states;
-    if (m_pollingThread->TakePublishedBlockStates (states))
-        m_polledState.ReplaceBlockStates (states);
-    else
-        tookAll = false;
-
-    if (tookAll)
-        m_lastCopy = LastCopy { publication, m_polledState.GetGeneration(), m_recentPresetsChanges };
-    else
-        m_lastCopy.reset();
+    if (IsCommunicationEnabled() && m_pollingThread != nullptr)
+        m_resultsCopy.CopyFrom (*m_pollingThread);
 }
 
 bool Era3DeviceManager::Resync()
