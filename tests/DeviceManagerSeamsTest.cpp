@@ -4,8 +4,9 @@
 // the current event. The editor holds the manager's roles (device/manager/roles/) rather
 // than the whole manager; the operation table (ops/) is names and traits, which any panel
 // may read. Inside the manager, the classes that do the work of its operations (steps/,
-// starters/) reach it through the hooks and records it hands them: they include none of
-// the whole manager, and the manager names no friend.
+// starters/) include none of the whole manager, nor the job families (jobs/) the whole job
+// thread: they take the hooks, records, requests and data handed to them. Neither the
+// manager nor the job thread names a friend.
 #include <juce_core/juce_core.h>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ const std::set<juce::String> kOtherManagerPieces = {
     "device/manager/Era3BatchDevice.h",
 };
 
+/** The job thread, whose job families take its requests and data instead. */
+const char* const kJobThread = "device/manager/DeviceManagerThread.h";
+
 bool IsWholeManager (const juce::String& header)
 {
     return header == "device/manager/Era3DeviceManager.h" || header == "device/manager/Vort3DeviceManager.h";
@@ -71,8 +75,12 @@ std::vector<juce::String> CheckSeams (const Tree& tree, const std::set<juce::Str
     for (const auto& [path, text] : tree)
     {
         const auto includes = IncludesOf (text);
-        if (IsWholeManager (path) && std::regex_search (text.toStdString(), friendClass))
+        if ((IsWholeManager (path) || path == kJobThread) && std::regex_search (text.toStdString(), friendClass))
             faults.push_back (path + ": names a friend; hand the class its hooks and records instead");
+        if (path.startsWith ("device/manager/jobs/"))
+            for (const auto& header : includes)
+                if (header == kJobThread)
+                    faults.push_back (path + ": includes " + header + "; take the requests, data and services it hands out");
         if (path.startsWith ("device/manager/steps/") || path.startsWith ("device/manager/starters/"))
             for (const auto& header : includes)
                 if (IsWholeManager (header))
@@ -121,7 +129,10 @@ TEST (DeviceManagerSeams, FindsEachKindOfFault)
         { "app/Listed.cpp", "OnDeviceEvent (status.GetEvents() . GetCurrent());\n" },
         { "app/Gone.cpp", "int c = 0;\n" },
         { "device/manager/Inside.cpp", "int c = GetNotification() + GetEvents().GetCurrent().code;\n" },
+        { "device/manager/DeviceManagerThread.h", "class DeviceManagerThread\n{\n    friend class PresetJobs;\n};\n" },
         { "device/manager/Era3DeviceManager.h", "class Era3DeviceManager\n{\n    friend class OperationSteps;\n};\n" },
+        { "device/manager/jobs/Job.cpp", "#include \"device/manager/DeviceManagerThread.h\"\n" },
+        { "device/manager/jobs/Own.cpp", "#include \"device/manager/jobs/DeviceJobRequests.h\"\n" },
         { "device/manager/Vort3DeviceManager.h", "#include \"device/manager/Era3DeviceManager.h\"\n" },
         { "device/manager/steps/Step.cpp", "#include \"device/manager/Era3DeviceManager.h\"\n" },
         { "device/manager/starters/Own.cpp", "#include \"device/manager/starters/Own.h\"\n// friend class\n" },
@@ -137,7 +148,9 @@ TEST (DeviceManagerSeams, FindsEachKindOfFault)
                            "app/Other.cpp: reads GetNotification(); take each event as a DeviceEvents::Listener",
                            "app/Own.h: reads GetNotification(); take each event as a DeviceEvents::Listener",
                            "app/Window.cpp: reads GetNotification(); take each event as a DeviceEvents::Listener",
+                           "device/manager/DeviceManagerThread.h: names a friend; hand the class its hooks and records instead",
                            "device/manager/Era3DeviceManager.h: names a friend; hand the class its hooks and records instead",
+                           "device/manager/jobs/Job.cpp: includes device/manager/DeviceManagerThread.h; take the requests, data and services it hands out",
                            "device/manager/steps/Step.cpp: includes device/manager/Era3DeviceManager.h; take the hooks and records it hands out",
                            "editor/Moved.cpp: no longer includes the manager; take it off the list",
                            "editor/Panel.cpp: includes device/manager/Era3DeviceManager.h; hold a role of device/manager/roles/",
