@@ -5,7 +5,7 @@
 void PollingResultsCopy::CopyFrom (DeviceManagerThread& thread)
 {
     const uint32_t publication = thread.GetPublicationCount();
-    if (m_last.has_value() && m_last->thread == &thread && m_last->publication == publication
+    if (m_last.has_value() && m_last->publication == publication
         && m_last->generation == m_state.GetGeneration())
         return;
 
@@ -27,7 +27,7 @@ void PollingResultsCopy::CopyFrom (DeviceManagerThread& thread)
         tookAll = false;
 
     if (tookAll)
-        m_last = LastCopy { &thread, publication, m_state.GetGeneration() };
+        m_last = LastCopy { publication, m_state.GetGeneration() };
     else
         m_last.reset();
 }

@@ -28,7 +28,6 @@ public:
 private:
     struct LastCopy
     {
-        const DeviceManagerThread* thread = nullptr;
         uint32_t publication = 0, generation = 0;
     };
 
