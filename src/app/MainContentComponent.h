@@ -175,7 +175,7 @@ private:
     int m_overlayState = -1;
     // What the tick visits, by the slots' bits in the panels' visible set: the tick reads
     // which show from there and leaves the hidden panels untouched.
-    TickedPanels m_ticked { m_panels.visible };
+    TickedPanels m_ticked { m_panels.visible, *this };
     uint64_t m_dialogBits = 0;
     uint64_t m_levelingBit = 0, m_metersBit = 0, m_librarianBit = 0, m_pickerBit = 0, m_ampInfoBit = 0,
              m_preferencesBit = 0;

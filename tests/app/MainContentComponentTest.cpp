@@ -12,9 +12,11 @@
 #include "widgets/VEXLProgressBar.h"
 
 #include "support/DispatchUntil.h"
+#include "support/EmulatorRig.h"
 #include "support/TestDeviceManager.h"
 
 #include "editor/grid/GridUnitContent.h"
+#include "device/manager/Vort3ComponentComm.h"
 
 #include <gtest/gtest.h>
 
@@ -431,11 +433,21 @@ TEST (MainContentComponent, TheTickVisitsADialogWhileItShowsOrHasARequestOutAndA
             tick();
         EXPECT_EQ (tunerVisits(), 19) << "its reply taken, no more";
 
-        // A request made on the hidden panel by another is found within eight ticks.
+        // A request out on the hidden panel that no comm told of is not found: nothing polls.
         tuner.requestOut = true;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 16; ++i)
             tick();
-        EXPECT_GT (tunerVisits(), 19) << "a request made while hidden";
+        EXPECT_EQ (tunerVisits(), 19) << "no hidden panel is asked on its own";
+        // A comm outside every component (as a row's) queues a first request: the hidden
+        // panels are asked on the next tick.
+        EmulatorRig device;
+        ASSERT_TRUE (device.StartTransport());
+        VORT3_COMM_SERVICES services;
+        services.transport = &device.transport;
+        Vort3ComponentComm row (services);
+        row.RequestBlockState (2);
+        tick();
+        EXPECT_EQ (tunerVisits(), 20) << "a request made where no tick looks";
         EXPECT_EQ (tuner.visits + tuner.replyVisits, tunerVisits()) << "each tick visits in its own way";
     }
 }

@@ -1,5 +1,25 @@
 #include "app/panels/TickedPanels.h"
 
+#include "device/manager/Vort3ComponentComm.h"
+
+TickedPanels::TickedPanels (VisibleSlots& visible, const juce::Component& home) : m_visible (visible), m_home (home)
+{
+    CommRequestWatch::Add (*this);
+}
+
+TickedPanels::~TickedPanels() { CommRequestWatch::Remove (*this); }
+
+void TickedPanels::OnFirstRequest (Vort3ComponentComm& comm)
+{
+    // On the path of every poll the strip sends: once an ask of all is due, nothing more
+    // to learn.
+    if (m_askAll)
+        return;
+    const auto* component = dynamic_cast<const juce::Component*> (&comm);
+    if (component == nullptr || ! m_visible.IsWhereTheTickLooks (*component, m_home))
+        m_askAll = true;
+}
+
 uint64_t TickedPanels::Add (TickedSlot* slot, bool takesReplies)
 {
     const auto bit = m_visible.Add (slot);
@@ -16,13 +36,13 @@ uint64_t TickedPanels::Add (TickedSlot* slot, bool takesReplies)
 
 uint64_t TickedPanels::HiddenWithRequestsOut (uint64_t bits)
 {
-    if (m_asksUntilAll == 0)
+    if (m_askAll)
     {
+        m_askAll = false;
         m_mayHaveRequestsOut = ~uint64_t { 0 };
         // A component made since is taken up here.
         m_visible.Refresh();
     }
-    m_asksUntilAll = m_asksUntilAll == 0 ? kAskHiddenEvery - 1 : m_asksUntilAll - 1;
     m_mayHaveRequestsOut |= m_visible.TakeHidden();
 
     uint64_t out = 0;

@@ -2,22 +2,23 @@
 
 #include "app/panels/PanelSlot.h"
 #include "app/panels/VisibleSlots.h"
+#include "device/manager/CommRequestWatch.h"
 
 #include <cstdint>
 #include <vector>
 
 /** The panels the tick visits for their periodic update and replies: a shown one on
     every tick, a hidden one only while it has a request out. One hidden since the last
-    ask is asked on each until it has none left; every hidden one now and then, for a
-    request made on it while it was hidden. Owned by the main content, over its set of
+    ask is asked on each until it has none left. Every hidden one is asked on the first
+    ask, and again once a comm queues a first request where no tick looks: in a hidden
+    panel, outside the window of `home` (the main content), or in no component at all.
+    Nothing else makes a hidden panel asked. Owned by the main content, over its set of
     visible slots; message thread. */
-class TickedPanels final
+class TickedPanels final : private CommRequestWatch
 {
 public:
-    /** Every hidden panel is asked for requests out on one ask in this many. */
-    static constexpr int kAskHiddenEvery = 8;
-
-    explicit TickedPanels (VisibleSlots& visible) : m_visible (visible) {}
+    TickedPanels (VisibleSlots& visible, const juce::Component& home);
+    ~TickedPanels() override;
 
     /** Takes the slot into the set before any other slot is added to it; returns its
         bit, or 0 for a null slot. One that does not take replies only updates. */
@@ -31,10 +32,13 @@ public:
     void ProcessReplies();
 
 private:
+    void OnFirstRequest (Vort3ComponentComm& comm) override;
+
     VisibleSlots& m_visible;
+    const juce::Component& m_home;
     std::vector<TickedSlot*> m_slots; // at the index of their bit
     uint64_t m_updateBits = 0, m_replyBits = 0;
-    int m_asksUntilAll = 0;
+    bool m_askAll = true; // the first ask asks every one
     uint64_t m_mayHaveRequestsOut = 0;
 
     JUCE_DECLARE_NON_COPYABLE (TickedPanels)

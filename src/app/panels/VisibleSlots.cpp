@@ -52,6 +52,24 @@ bool VisibleSlots::Shows (PanelSlot* slot) const
     return slot != nullptr && slot->IsVisible();
 }
 
+bool VisibleSlots::IsWhereTheTickLooks (const juce::Component& component, const juce::Component& home) const
+{
+    const auto visible = Visible();
+    const juce::Component* top = &component;
+    for (const auto* c = &component; c != nullptr; c = c->getParentComponent())
+    {
+        top = c;
+        for (size_t i = 0; i < m_entries.size(); ++i)
+        {
+            const auto& entry = m_entries[i];
+            const auto* own = entry.watched != nullptr ? entry.watched : entry.slot->GetComponent();
+            if (own == c)
+                return (visible & (uint64_t { 1 } << i)) != 0;
+        }
+    }
+    return top == home.getTopLevelComponent();
+}
+
 void VisibleSlots::Refresh()
 {
     JUCE_ASSERT_MESSAGE_THREAD

@@ -47,6 +47,10 @@ public:
             visit (index);
         }
     }
+    /** Whether the component sits where a tick looks: inside a slot's component that
+        shows, or in `home`'s window and in no slot's component that is hidden. Anywhere
+        else (a hidden slot, another window, no window) it is not. */
+    bool IsWhereTheTickLooks (const juce::Component& component, const juce::Component& home) const;
     /** Takes up components that came or changed since the slots were added. */
     void Refresh();
     /** The bits of the slots whose component was hidden since the last call. */

@@ -6,6 +6,7 @@
 #include "device/link/MidiProcessing.h"
 #include "device/link/OrphanedTransactions.h"
 #include "device/link/SysExUtils.h"
+#include "device/manager/CommRequestWatch.h"
 #include "device/manager/Vort3CommDevice.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/settings/Era3GlobalConfiguration.h"
@@ -136,6 +137,8 @@ SysExTransaction* Vort3ComponentComm::QueueTransaction (SysExTransaction* transa
         m_pending.removeFirstMatchingValue (transaction);
         return nullptr;
     }
+    if (m_pending.size() == 1)
+        CommRequestWatch::TellAll (*this);
     return transaction;
 }
 
