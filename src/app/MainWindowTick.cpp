@@ -131,29 +131,26 @@ void MainWindowTick::Tick()
 
 void MainWindowTick::OnTimer()
 {
-    // A quiet call reads nothing but this count: the rest has gone cold since the last tick.
-    if (m_quietTicksLeft > 0)
-    {
-        --m_quietTicksLeft;
+    // A call of the pass reads this object alone but on one call in kQuietLookEvery: the
+    // rest has gone cold since.
+    if (m_passing && IsQuietOnItsOwn() && (++m_passedCalls % kQuietLookEvery != 0 || IsQuietWithoutDevice()))
         return;
-    }
     Tick();
-    if (! IsQuietWithoutDevice())
-        return;
-    // The port retry comes on the call it would have come on.
-    const auto untilRetry = (uint32_t) m_retryDelay - Clock::ElapsedSince (m_retryStart);
-    m_quietTicksLeft = (int) juce::jmin ((uint32_t) (kQuietTickEvery - 1), untilRetry / (uint32_t) kTickIntervalMs);
+    m_passing = IsQuietWithoutDevice();
+    m_passedCalls = 0;
+}
+
+bool MainWindowTick::IsQuietOnItsOwn() const
+{
+    return ! m_commState && m_panelsToldConnected.has_value() && ! m_enumeratorOpen && ! m_pauseToggleRequested
+           && m_windowAction == kActionNone && m_actionQueue.isEmpty() && ! m_backgroundCheckRunning && ! m_offerDue
+           && m_transport != nullptr && Clock::ElapsedSince (m_retryStart) <= (uint32_t) m_retryDelay;
 }
 
 bool MainWindowTick::IsQuietWithoutDevice()
 {
-    // Own state first: the rest is other objects' memory, cold between two ticks.
-    if (m_commState || ! m_panelsToldConnected.has_value() || m_enumeratorOpen || m_pauseToggleRequested
-        || m_windowAction != kActionNone || ! m_actionQueue.isEmpty() || m_backgroundCheckRunning || m_offerDue)
-        return false;
-    if (m_transport == nullptr || Clock::ElapsedSince (m_retryStart) > (uint32_t) m_retryDelay)
-        return false;
-    if (m_deviceManager == nullptr || ! m_deviceManager->IsIdle())
+    // Own state first: the rest is other objects' memory, cold between two looks.
+    if (! IsQuietOnItsOwn() || m_deviceManager == nullptr || ! m_deviceManager->IsIdle())
         return false;
     return ! m_transport->IsInputOpen() && ! m_transport->IsOutputOpen() && ! m_host.IsUpdaterOpen()
            && ! m_host.IsDialogVisible() && ! m_host.IsOverlayVisible();
@@ -261,20 +258,17 @@ void MainWindowTick::StartBackgroundUpdateCheck()
 void MainWindowTick::QueueAction (int action)
 {
     m_actionQueue.addIfNotAlreadyThere (action);
-    m_quietTicksLeft = 0;
 }
 
 void MainWindowTick::RequestPauseToggle()
 {
     if (m_transport != nullptr)
         m_pauseToggleRequested = true;
-    m_quietTicksLeft = 0;
 }
 
 void MainWindowTick::SetEnumeratorOpen (bool open)
 {
     m_enumeratorOpen = open;
-    m_quietTicksLeft = 0;
 }
 
 void MainWindowTick::SetCommunicationState (bool connected)

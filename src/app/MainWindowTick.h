@@ -151,8 +151,8 @@ public:
     static constexpr int64_t kSleepGapMs = 10000;
     static constexpr int kRetryDelayMs = 1000;
     static constexpr int kRetryAfterSleepMs = 5000;
-    /** Without a device and with nothing waiting, one window tick in this many runs. */
-    static constexpr int kQuietTickEvery = 3;
+    /** Passing quietly, one timer call in this many looks at all that may end the pass. */
+    static constexpr int kQuietLookEvery = 3;
 
     /** Any service may be missing (null); the steps that need it are skipped. The wall
         clock reads milliseconds since the epoch; by default the system's. */
@@ -161,15 +161,18 @@ public:
                     std::function<int64_t()> wallClock = {});
 
     void Tick();
-    /** The window's timer: a Tick, after which, when IsQuietWithoutDevice holds, the next
-        kQuietTickEvery - 1 calls pass (fewer when the port retry comes due sooner). An
-        action queued, a pause asked for or the device list opened ends the pass at once;
-        what others start (a dialog, an operation, an event) waits for the next tick. */
+    /** The window's timer: a Tick, after which, while IsQuietWithoutDevice holds, the
+        calls pass without one until the port retry comes due. What the tick is asked for
+        itself (an action, a pause, the device list) ends the pass on the next call; what
+        others start (a dialog, an operation, an event) on the next call that looks at
+        them, one in kQuietLookEvery. */
     void OnTimer();
     /** No device, no port open and nothing waiting: no action, pause, update check,
         operation, event, updater, dialog or overlay, and the port retry not yet due. A
         tick would only look at all of these again. */
     bool IsQuietWithoutDevice();
+    /** The timer calls pass without a tick (see OnTimer). */
+    bool IsPassing() const { return m_passing; }
 
     /** The device manager's notification code, from the window's change listener. */
     void OnDeviceNotification (int code);
@@ -196,6 +199,8 @@ public:
     int GetRetryDelay() const { return m_retryDelay; }
 
 private:
+    /** The part of IsQuietWithoutDevice in this object's own state, and the retry's time. */
+    bool IsQuietOnItsOwn() const;
     void SetCommunicationState (bool connected);
     void TryOpenPorts();
     void DriveDeviceAndPanels();
@@ -232,7 +237,8 @@ private:
     uint32_t m_lastTickCounter = 0;
     bool m_pauseToggleRequested = false;
     bool m_enumeratorOpen = false;
-    int m_quietTicksLeft = 0; // timer calls to pass before the next tick
+    bool m_passing = false; // timer calls pass without a tick
+    int m_passedCalls = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindowTick)
 };

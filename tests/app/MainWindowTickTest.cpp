@@ -317,12 +317,11 @@ TEST (MainWindowTick, FailedOpenIsRetriedEverySecond)
 }
 
 // The window's timer without a device: with nothing waiting a tick would only look
-// again, so one call in three ticks. What the tick itself is asked for (an action, a
-// pause, the device list) makes the next call a tick; what others start waits at most
-// for the end of the pass.
-TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnceInThreeCalls)
+// again, so the calls pass until the port retry comes due. What the tick is asked for
+// itself makes the next call a tick; what others start, the next call that looks.
+TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
 {
-    enum { kQuiet, kAtOnce, kWithinThePass };
+    enum { kNothing, kAtOnce, kAtTheNextLook };
     struct CASE
     {
         const char* what;
@@ -330,16 +329,16 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnceInThreeCalls)
         std::function<void (Rig&)> make;
     };
     const CASE cases[] = {
-        { "nothing waits", kQuiet, [] (Rig&) {} },
+        { "nothing comes", kNothing, [] (Rig&) {} },
         { "a pause is asked for", kAtOnce, [] (Rig& r) { r.tick.RequestPauseToggle(); } },
         { "a window action is queued", kAtOnce, [] (Rig& r) { r.tick.QueueAction (MainWindowTick::kActionFactoryPresetsCheck); } },
         { "the device list is open", kAtOnce, [] (Rig& r) { r.tick.SetEnumeratorOpen (true); } },
-        { "the port retry is due", kWithinThePass, [] (Rig& r) { r.clock.Advance (MainWindowTick::kRetryDelayMs); } },
-        { "an operation or event waits", kWithinThePass, [] (Rig& r) { r.device.idle = false; } },
-        { "a port is open", kWithinThePass, [] (Rig& r) { r.transport.outOpen = true; } },
-        { "the updater is open", kWithinThePass, [] (Rig& r) { r.host.updaterOpen = true; } },
-        { "a dialog shows", kWithinThePass, [] (Rig& r) { r.host.dialogVisible = true; } },
-        { "the pause overlay shows", kWithinThePass, [] (Rig& r) { r.host.overlay = true; } },
+        { "the port retry is due", kAtOnce, [] (Rig& r) { r.clock.Advance (MainWindowTick::kRetryDelayMs); } },
+        { "an operation or event waits", kAtTheNextLook, [] (Rig& r) { r.device.idle = false; } },
+        { "a port is open", kAtTheNextLook, [] (Rig& r) { r.transport.outOpen = true; } },
+        { "the updater is open", kAtTheNextLook, [] (Rig& r) { r.host.updaterOpen = true; } },
+        { "a dialog shows", kAtTheNextLook, [] (Rig& r) { r.host.dialogVisible = true; } },
+        { "the pause overlay shows", kAtTheNextLook, [] (Rig& r) { r.host.overlay = true; } },
     };
     for (const auto& c : cases)
     {
@@ -353,21 +352,25 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnceInThreeCalls)
             r.tick.OnTimer();
         };
         r.host.log.clear();
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 20; ++i)
             call();
-        ASSERT_EQ (ticks(), 2) << "quiet: the first call of each three ticks";
-        ASSERT_TRUE (r.tick.IsQuietWithoutDevice());
+        ASSERT_EQ (ticks(), 1) << "quiet: only the first call ticks, 660 ms before the retry";
+        ASSERT_TRUE (r.tick.IsPassing());
 
         c.make (r);
-        EXPECT_EQ (r.tick.IsQuietWithoutDevice(), c.comes == kQuiet);
-        const auto before = ticks();
-        call();
-        EXPECT_EQ (ticks() > before, c.comes == kAtOnce) << "the next call";
-        if (c.comes == kWithinThePass)
+        EXPECT_EQ (r.tick.IsQuietWithoutDevice(), c.comes == kNothing);
+        int calls = 0;
+        while (ticks() == 1 && calls < MainWindowTick::kQuietLookEvery)
         {
             call();
-            EXPECT_GT (ticks(), before) << "the call that ends the pass";
+            ++calls;
         }
+        if (c.comes == kNothing)
+            EXPECT_EQ (ticks(), 1) << "the calls pass on";
+        else
+            EXPECT_GT (ticks(), 1) << "a tick within a look";
+        if (c.comes == kAtOnce)
+            EXPECT_EQ (calls, 1) << "on the next call";
     }
 }
 
