@@ -163,3 +163,57 @@ TEST_F (PreferencesRealPointer, TheTitleBarsSettingsButtonOpensThemAndAnOptionCl
     read.Load();
     EXPECT_EQ (read.m_promptEdited, ! before);
 }
+
+namespace
+{
+/** A first start with no ports chosen: the editor waits without a device. */
+struct PreferencesWithoutPortsRealPointer : PreferencesRealPointer
+{
+    PreferencesWithoutPortsRealPointer()
+    {
+        services->m_globalConfiguration->m_midiIn = services->m_globalConfiguration->m_midiOut = "<< none >>";
+    }
+};
+} // namespace
+
+TEST_F (PreferencesWithoutPortsRealPointer, WithoutADeviceTheSettingsButtonOpensThemAndThePortsChosenThereConnect)
+{
+    auto& tick = window->GetTick();
+    auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration);
+    ASSERT_NE (settings, nullptr);
+    // Without a device and with nothing waiting, the window's timer calls pass.
+    ASSERT_TRUE (Until ([&] { return tick.IsPassing(); }));
+    EXPECT_FALSE (tick.IsCommunicating());
+
+    // 1. The title bar's settings button: the dialog shows and the tick runs for it.
+    auto* button = look.GetTitleBar().GetSettingsButton();
+    ASSERT_NE (button, nullptr);
+    Click (*button);
+    ASSERT_TRUE (Until ([&] { return Dialog().isShowing() && Dialog().GetNumCategories() == 5 && ! tick.IsPassing(); }));
+    auto* general = Dialog().GetGeneralPage();
+    ASSERT_NE (general, nullptr);
+    Keep ("w0_no_ports");
+
+    // 2. The emulator's ports from the two port menus, each opened with the pointer.
+    PopupMenuSeam::ScopedPresenter pointerChooses ([this] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+        std::optional<int> result;
+        auto shown = menu;
+        shown.showMenuAsync (options, [&result] (int id) { result = id; });
+        if (Until ([&] { return openmenus::FindItem ("Vortane III Emulator") != nullptr; }))
+            TakeMenuItem ("Vortane III Emulator");
+        Until ([&] { return result.has_value(); });
+        return result.value_or (0);
+    });
+    ASSERT_TRUE (ClickUntil (*general->GetMidiInButton(), [&] { return settings->m_midiIn == "Vortane III Emulator"; }));
+    ASSERT_TRUE (ClickUntil (*general->GetMidiOutButton(), [&] { return settings->m_midiOut == "Vortane III Emulator"; }));
+    EXPECT_TRUE (Until ([&] { return tick.IsCommunicating(); })) << "the editor takes up the unit on the chosen ports";
+    EXPECT_TRUE (Until ([&] { return general->GetMidiInCheck()->isVisible() && general->GetMidiOutCheck()->isVisible(); }));
+    Keep ("w1_ports_chosen");
+
+    // 3. Closed, the editor works on with the unit.
+    Click (*Dialog().GetCloseButton());
+    EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); }));
+    EXPECT_TRUE (Until ([&] { return ConnectedAndIdle(); }));
+    EXPECT_FALSE (tick.IsPassing());
+    Keep ("w2_connected");
+}
