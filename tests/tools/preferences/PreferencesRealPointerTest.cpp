@@ -52,6 +52,20 @@ struct PreferencesRealPointer : EditorAppRealPointer
         return handler != nullptr && handler->getActions().invoke (juce::AccessibilityActionType::press);
     }
 
+    /** A presenter that shows each menu the framework's own way and takes its item `text`. */
+    PopupMenuSeam::Presenter TakingFromEachMenu (const juce::String& text)
+    {
+        return [this, text] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+            std::optional<int> result;
+            auto shown = menu;
+            shown.showMenuAsync (options, [&result] (int id) { result = id; });
+            if (Until ([&] { return openmenus::FindItem (text) != nullptr; }))
+                TakeMenuItem (text);
+            Until ([&] { return result.has_value(); });
+            return result.value_or (0);
+        };
+    }
+
     /** As the title bar's settings button: the command target runs command 1400. */
     void OpenPreferences()
     {
@@ -90,15 +104,7 @@ TEST_F (PreferencesRealPointer, ThroughTheCategoriesToASlowRefreshRateAndAway)
     }
 
     // 3. Slow from the refresh menu: the framework's own menu, opened with the pointer.
-    PopupMenuSeam::ScopedPresenter pointerChooses ([this] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-        std::optional<int> result;
-        auto shown = menu;
-        shown.showMenuAsync (options, [&result] (int id) { result = id; });
-        if (Until ([&] { return openmenus::FindItem ("Slow") != nullptr; }))
-            TakeMenuItem ("Slow");
-        Until ([&] { return result.has_value(); });
-        return result.value_or (0);
-    });
+    PopupMenuSeam::ScopedPresenter pointerChooses (TakingFromEachMenu ("Slow"));
     auto* rate = general->GetRefreshRateButton();
     ASSERT_NE (rate, nullptr);
     auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration);
@@ -195,15 +201,7 @@ TEST_F (PreferencesWithoutPortsRealPointer, WithoutADeviceTheSettingsButtonOpens
     Keep ("w0_no_ports");
 
     // 2. The emulator's ports from the two port menus, each opened with the pointer.
-    PopupMenuSeam::ScopedPresenter pointerChooses ([this] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-        std::optional<int> result;
-        auto shown = menu;
-        shown.showMenuAsync (options, [&result] (int id) { result = id; });
-        if (Until ([&] { return openmenus::FindItem ("Vortane III Emulator") != nullptr; }))
-            TakeMenuItem ("Vortane III Emulator");
-        Until ([&] { return result.has_value(); });
-        return result.value_or (0);
-    });
+    PopupMenuSeam::ScopedPresenter pointerChooses (TakingFromEachMenu ("Vortane III Emulator"));
     ASSERT_TRUE (ClickUntil (*general->GetMidiInButton(), [&] { return settings->m_midiIn == "Vortane III Emulator"; }));
     ASSERT_TRUE (ClickUntil (*general->GetMidiOutButton(), [&] { return settings->m_midiOut == "Vortane III Emulator"; }));
     EXPECT_TRUE (Until ([&] { return tick.IsCommunicating(); })) << "the editor takes up the unit on the chosen ports";
