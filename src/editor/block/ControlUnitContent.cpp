@@ -79,11 +79,11 @@ const ControlUnitContent::NAMED_DRAWABLE ControlUnitContent::kDrawables[7] = {
 };
 
 const ControlUnitContent::NAMED_READOUT ControlUnitContent::kReadouts[5] = {
-    { "editPresetNumber", &ControlUnitContent::m_editPresetNumber },
-    { "editPresetName", &ControlUnitContent::m_editPresetName },
-    { "editSceneNumber", &ControlUnitContent::m_editSceneNumber },
-    { "editSceneName", &ControlUnitContent::m_editSceneName },
-    { "editTempo", &ControlUnitContent::m_editTempo },
+    { "editPresetNumber", &ControlUnitContent::m_editPresetNumber, 4, "0123456789", 1122, true, false },
+    { "editPresetName", &ControlUnitContent::m_editPresetName, 31, nullptr, 1108, false, false },
+    { "editSceneNumber", &ControlUnitContent::m_editSceneNumber, 3, "sS012345678", 2402, true, false },
+    { "editSceneName", &ControlUnitContent::m_editSceneName, 31, nullptr, 2401, false, false },
+    { "editTempo", &ControlUnitContent::m_editTempo, 3, "0123456789", 0, false, true },
 };
 
 ControlUnitContent::ControlUnitContent (const SERVICES& services)
@@ -154,21 +154,19 @@ void ControlUnitContent::BuildFromSkin (const juce::StringArray* only, bool seco
     }
 }
 
-std::unique_ptr<VortaneReadout> ControlUnitContent::MakeReadout (const juce::XmlElement& e, const juce::String& name)
+std::unique_ptr<VortaneReadout> ControlUnitContent::MakeReadout (const juce::XmlElement& e, const juce::String& name,
+                                                                 const NAMED_READOUT& rule)
 {
     auto readout = CreateReadoutFromSkin (m_services.editor.skin, &e, name, this);
     if (readout == nullptr)
         return nullptr;
     VortaneReadout::ApplySkinEditorColours (readout.get(), &e);
-    if (const auto* rule = FindStripReadoutRule (name))
-    {
-        readout->SetInputRestrictions (rule->length, rule->chars != nullptr ? juce::String (rule->chars)
-                                                                            : VortaneReadout::PROPERTIES::PrintableAscii());
-        readout->SetMouseWheelEnabled (rule->wheel);
-        if (rule->numericOnly)
-            readout->SetNumericOnly (true);
-        SetCommandTip (*readout, rule->tooltipCommand);
-    }
+    readout->SetInputRestrictions (rule.length, rule.chars != nullptr ? juce::String (rule.chars)
+                                                                      : VortaneReadout::PROPERTIES::PrintableAscii());
+    readout->SetMouseWheelEnabled (rule.wheel);
+    if (rule.numericOnly)
+        readout->SetNumericOnly (true);
+    SetCommandTip (*readout, rule.tooltipCommand);
     addAndMakeVisible (*readout);
     return readout;
 }
@@ -227,10 +225,11 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
         addAndMakeVisible (*out);
     };
     const auto field = [&] (VEXLControlField::PROPERTIES& out) { VEXLControlField::ReadSkinProperties (&e, &out); };
-    const auto readout = [&] (std::unique_ptr<VortaneReadout>& out) {
+    const auto readout = [&] (const NAMED_READOUT& rule) {
+        auto& out = this->*rule.member;
         if (out != nullptr)
             removeChildComponent (out.get());
-        out = MakeReadout (e, name);
+        out = MakeReadout (e, name, rule);
     };
 
     // The second-revision set stands under the prefix "markII_" and is read only when asked.
@@ -298,7 +297,7 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
             l->setName (kAmpLauncherName);
     }
     else if (const auto* named = FindNamed (kLabels, base)) label (this->*named->member, named->shown, named->notify);
-    else if (const auto* named = FindNamed (kReadouts, base)) readout (this->*named->member);
+    else if (const auto* named = FindNamed (kReadouts, base)) readout (*named);
     else if (base == "meterCpu")
     {
         VEXLMeter::PROPERTIES p;

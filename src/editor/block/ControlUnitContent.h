@@ -223,10 +223,16 @@ private:
         std::unique_ptr<VEXLLabelComponent> ControlUnitContent::*member;
         bool shown, notify;
     };
+    /** A readout with its input rule: the length, the characters (null: printable ASCII),
+        the command whose tooltip it shows, the wheel and numbers only. */
     struct NAMED_READOUT
     {
         const char* name;
         std::unique_ptr<VortaneReadout> ControlUnitContent::*member;
+        int length;
+        const char* chars;
+        int tooltipCommand;
+        bool wheel, numericOnly;
     };
     struct NAMED_DRAWABLE
     {
@@ -240,7 +246,8 @@ private:
 
     void BuildWidget (const juce::XmlElement& e, const juce::String& name, bool secondSet);
     void BuildSceneButtons (const juce::XmlElement& e);
-    std::unique_ptr<VortaneReadout> MakeReadout (const juce::XmlElement& e, const juce::String& name);
+    std::unique_ptr<VortaneReadout> MakeReadout (const juce::XmlElement& e, const juce::String& name,
+                                                 const NAMED_READOUT& rule);
     /** The command's tooltip, when it has one; none for command 0. */
     void SetCommandTip (juce::SettableTooltipClient& client, int command);
     void OnWidgetChange (juce::ChangeBroadcaster* source);

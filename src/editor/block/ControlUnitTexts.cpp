@@ -27,21 +27,6 @@ juce::String OneDecimal (float value)
 }
 } // namespace
 
-const STRIP_READOUT_RULE* FindStripReadoutRule (const juce::String& name)
-{
-    static const STRIP_READOUT_RULE kRules[] = {
-        { "editPresetNumber", 4, "0123456789", 1122, true, false },
-        { "editPresetName", 31, nullptr, 1108, false, false },
-        { "editSceneNumber", 3, "sS012345678", 2402, true, false },
-        { "editSceneName", 31, nullptr, 2401, false, false },
-        { "editTempo", 3, "0123456789", 0, false, true },
-    };
-    for (const auto& rule : kRules)
-        if (name.endsWith (rule.suffix))
-            return &rule;
-    return nullptr;
-}
-
 juce::String FormatStripPresetNumber (bool valid, int preset, int offset, bool fourDigits)
 {
     if (! valid)

@@ -44,18 +44,6 @@ juce::String MakeStripFileBaseName (const juce::String& presetName, bool unnamed
 /** The chosen export path with ".syx" unless it ends so in any letter case. */
 juce::String WithSysExExtension (const juce::String& path);
 
-/** What a readout of the strip accepts, by the end of its skin name. */
-struct STRIP_READOUT_RULE
-{
-    const char* suffix;
-    int length;
-    const char* chars; // null: printable ASCII
-    int tooltipCommand;
-    bool wheel, numericOnly;
-};
-/** The rule for the readout of this skin name; null for none. */
-const STRIP_READOUT_RULE* FindStripReadoutRule (const juce::String& name);
-
 /** Tap tempo: every second tap within 2000 ms sets the tempo from the interval.
     Times in ms from any monotonic clock. */
 class StripTapTempo

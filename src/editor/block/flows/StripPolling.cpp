@@ -10,11 +10,11 @@ StripPolling::StripPolling (Vort3ComponentComm& comm, ControlUnitDevice* device,
     : m_comm (comm), m_device (device), m_status (status), m_settings (settings),
       m_era3 (dynamic_cast<Era3GlobalConfiguration*> (settings)), m_effects (effects)
 {
-    m_polls[kPollAmp1] = { StripStatus::kAmp1, 0, false, {}, 0, 0.0f };
-    m_polls[kPollAmp2] = { StripStatus::kAmp2, 0, false, {}, 0, 0.0f };
-    m_polls[kPollTempo] = { StripStatus::kControllersBlock, 32, false, {}, 0, 0.0f };
-    m_polls[kPollOffset] = { 1, 72, true, {}, 0, 0.0f };
-    m_polls[kPollPresetsPerBank] = { 1, 67, true, {}, 0, 0.0f };
+    m_polls[kPollAmp1] = { StripStatus::kAmp1, 0, false, {}, 0 };
+    m_polls[kPollAmp2] = { StripStatus::kAmp2, 0, false, {}, 0 };
+    m_polls[kPollTempo] = { StripStatus::kControllersBlock, 32, false, {}, 0 };
+    m_polls[kPollOffset] = { 1, 72, true, {}, 0 };
+    m_polls[kPollPresetsPerBank] = { 1, 67, true, {}, 0 };
 }
 
 void StripPolling::Poll (uint32_t now)
@@ -45,7 +45,6 @@ StripPolling::REPLY StripPolling::OnParamValue (const PARAM_VALUE& v)
             continue;
         poll.request.pending = false;
         ++poll.replies;
-        poll.lastValue = v.floatValue;
         if (i != kPollTempo)
         {
             m_status.SetAmpName (i == kPollAmp1 ? 0 : 1, v.text);
@@ -81,7 +80,6 @@ void StripPolling::OnParamValueEx (const PARAM_VALUE& v)
             continue;
         poll.request.pending = false;
         ++poll.replies;
-        poll.lastValue = (float) v.intValue;
         const auto word = (uint16_t) (v.intValue & 0xFFFF);
         if (i == kPollOffset && m_settings != nullptr)
             m_settings->m_presetNumberOffset = word;

@@ -64,7 +64,6 @@ private:
         bool extended;
         REQUEST_TRACKER request;
         int replies = 0;
-        float lastValue = 0.0f;
     };
 
     Vort3ComponentComm& m_comm;

@@ -63,7 +63,6 @@ public:
 
     bool IsDeviceValid() const { return m_deviceValid; }
     const DEVICE_INFO& GetDeviceInfo() const { return m_deviceInfo; }
-    const DEVICE_CAPS& GetDeviceCaps() const { return m_deviceCaps; }
     /** "name: model FW: firmware", without "name: " when the device has none; empty
         while the version is not valid or not known. */
     juce::String DeviceText() const;
