@@ -133,7 +133,7 @@ void MainWindowTick::OnTimer()
 {
     // A call of the pass reads this object alone but on one call in kQuietLookEvery: the
     // rest has gone cold since.
-    if (m_passing && IsQuietOnItsOwn() && (++m_passedCalls % kQuietLookEvery != 0 || IsQuietWithoutDevice()))
+    if (m_passing && IsQuietOnItsOwn() && (++m_passedCalls % kQuietLookEvery != 0 || IsQuietElsewhere()))
         return;
     Tick();
     m_passing = IsQuietWithoutDevice();
@@ -150,7 +150,12 @@ bool MainWindowTick::IsQuietOnItsOwn() const
 bool MainWindowTick::IsQuietWithoutDevice()
 {
     // Own state first: the rest is other objects' memory, cold between two looks.
-    if (! IsQuietOnItsOwn() || m_deviceManager == nullptr || ! m_deviceManager->IsIdle())
+    return IsQuietOnItsOwn() && IsQuietElsewhere();
+}
+
+bool MainWindowTick::IsQuietElsewhere()
+{
+    if (m_deviceManager == nullptr || ! m_deviceManager->IsIdle())
         return false;
     return ! m_transport->IsInputOpen() && ! m_transport->IsOutputOpen() && ! m_host.IsUpdaterOpen()
            && ! m_host.IsDialogVisible() && ! m_host.IsOverlayVisible();

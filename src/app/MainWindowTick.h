@@ -201,6 +201,8 @@ public:
 private:
     /** The part of IsQuietWithoutDevice in this object's own state, and the retry's time. */
     bool IsQuietOnItsOwn() const;
+    /** The rest of it, in the device manager, the ports and the window; with a transport. */
+    bool IsQuietElsewhere();
     void SetCommunicationState (bool connected);
     void TryOpenPorts();
     void DriveDeviceAndPanels();

@@ -366,11 +366,17 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
             ++calls;
         }
         if (c.comes == kNothing)
+        {
             EXPECT_EQ (ticks(), 1) << "the calls pass on";
+        }
         else
+        {
             EXPECT_GT (ticks(), 1) << "a tick within a look";
+        }
         if (c.comes == kAtOnce)
+        {
             EXPECT_EQ (calls, 1) << "on the next call";
+        }
     }
 }
 

@@ -54,7 +54,6 @@ bool VisibleSlots::Shows (PanelSlot* slot) const
 
 bool VisibleSlots::IsWhereTheTickLooks (const juce::Component& component, const juce::Component& home) const
 {
-    const auto visible = Visible();
     const juce::Component* top = &component;
     for (const auto* c = &component; c != nullptr; c = c->getParentComponent())
     {
@@ -64,7 +63,7 @@ bool VisibleSlots::IsWhereTheTickLooks (const juce::Component& component, const 
             const auto& entry = m_entries[i];
             const auto* own = entry.watched != nullptr ? entry.watched : entry.slot->GetComponent();
             if (own == c)
-                return (visible & (uint64_t { 1 } << i)) != 0;
+                return IsVisible (uint64_t { 1 } << i);
         }
     }
     return top == home.getTopLevelComponent();

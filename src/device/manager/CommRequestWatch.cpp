@@ -2,14 +2,11 @@
 
 #include <juce_events/juce_events.h>
 
-#include <algorithm>
-#include <vector>
-
 namespace
 {
-std::vector<CommRequestWatch*>& Watches()
+juce::ListenerList<CommRequestWatch>& Watches()
 {
-    static std::vector<CommRequestWatch*> watches;
+    static juce::ListenerList<CommRequestWatch> watches;
     return watches;
 }
 } // namespace
@@ -17,21 +14,16 @@ std::vector<CommRequestWatch*>& Watches()
 void CommRequestWatch::Add (CommRequestWatch& watch)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    Watches().push_back (&watch);
+    Watches().add (&watch);
 }
 
 void CommRequestWatch::Remove (CommRequestWatch& watch)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    auto& watches = Watches();
-    watches.erase (std::remove (watches.begin(), watches.end(), &watch), watches.end());
+    Watches().remove (&watch);
 }
 
 void CommRequestWatch::TellAll (Vort3ComponentComm& comm)
 {
-    // By index, without a copy on this path of every poll: a watch added while they are
-    // told is told too.
-    const auto& watches = Watches();
-    for (size_t i = 0; i < watches.size(); ++i)
-        watches[i]->OnFirstRequest (comm);
+    Watches().call ([&comm] (CommRequestWatch& watch) { watch.OnFirstRequest (comm); });
 }
