@@ -60,10 +60,10 @@ void Vort3ControlUnitContent::UpdateFromDevice()
 void Vort3ControlUnitContent::RefreshDeviceInfo()
 {
     ControlUnitContent::RefreshDeviceInfo();
-    DEVICE_CAPS caps;
-    if (! m_status.IsDeviceValid() || m_device == nullptr || ! m_device->GetDeviceLimits (caps))
+    const auto* caps = m_status.GetDeviceCaps();
+    if (! m_status.IsDeviceValid() || caps == nullptr)
         return;
-    const bool second = IsRevision2Hardware (m_status.GetDeviceInfo(), caps);
+    const bool second = IsRevision2Hardware (m_status.GetDeviceInfo(), *caps);
     if (second != m_secondRevision)
     {
         m_secondRevision = second;

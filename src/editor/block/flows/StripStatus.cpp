@@ -80,8 +80,7 @@ void StripStatus::ResetAmps()
 bool StripStatus::ReadDeviceInfo()
 {
     m_deviceValid = m_device != nullptr && m_device->GetDeviceVersion (m_deviceInfo);
-    if (m_device != nullptr)
-        m_device->GetDeviceLimits (m_deviceCaps);
+    m_capsValid = m_device != nullptr && m_device->GetDeviceLimits (m_deviceCaps);
     if (m_deviceValid)
         m_comm.GetCodec().SetModel (m_deviceInfo.model);
     return m_deviceValid;

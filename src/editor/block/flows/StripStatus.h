@@ -63,6 +63,8 @@ public:
 
     bool IsDeviceValid() const { return m_deviceValid; }
     const DEVICE_INFO& GetDeviceInfo() const { return m_deviceInfo; }
+    /** The device's limits as ReadDeviceInfo found them; null when it could not read them. */
+    const DEVICE_CAPS* GetDeviceCaps() const { return m_capsValid ? &m_deviceCaps : nullptr; }
     /** "name: model FW: firmware", without "name: " when the device has none; empty
         while the version is not valid or not known. */
     juce::String DeviceText() const;
@@ -116,6 +118,7 @@ private:
     bool m_amp2Available = false;
     bool m_deviceValid = false;
     DEVICE_INFO m_deviceInfo;
+    bool m_capsValid = false;
     DEVICE_CAPS m_deviceCaps;
     // What the texts were last shown from.
     bool m_textsCurrent = false, m_textsValid = false;
