@@ -280,23 +280,18 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
             addAndMakeVisible (*led);
         }
     }
-    else if (base == "labelSnapshotArrow")
+    else if (const auto* named = FindNamed (kLabels, base))
     {
-        label (m_labelSnapshotArrow, true, true);
-        if (m_labelSnapshotArrow != nullptr)
+        auto& l = this->*named->member;
+        label (l, named->shown, named->notify);
+        if (l != nullptr && &l == &m_labelSnapshotArrow)
         {
-            m_labelSnapshotArrow->setText (juce::String::charToString ((juce::juce_wchar) 0xC9), juce::dontSendNotification);
-            m_labelSnapshotArrow->setAlwaysOnTop (true);
+            l->setText (juce::String::charToString ((juce::juce_wchar) 0xC9), juce::dontSendNotification);
+            l->setAlwaysOnTop (true);
         }
-    }
-    else if (base == "labelInfoAmp1" || base == "labelInfoAmp2")
-    {
-        auto& l = base == "labelInfoAmp1" ? m_labelInfoAmp1 : m_labelInfoAmp2;
-        label (l, true, true);
-        if (l != nullptr)
+        else if (l != nullptr && (&l == &m_labelInfoAmp1 || &l == &m_labelInfoAmp2))
             l->setName (kAmpLauncherName);
     }
-    else if (const auto* named = FindNamed (kLabels, base)) label (this->*named->member, named->shown, named->notify);
     else if (const auto* named = FindNamed (kReadouts, base)) readout (*named);
     else if (base == "meterCpu")
     {
