@@ -460,7 +460,6 @@ protected:
     void PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code, uint8_t status1,
                              uint8_t status2) override;
     /** The reads that hand the preset's dump to their completion. */
-    bool IsPresetDataOperation (const PresetStateMachine& op) const override;
     void BuildOperationTable();
 
     DeviceTransport* m_midiProcessing = nullptr;

@@ -18,5 +18,6 @@ void Era3DeviceManager::BuildOperationTable()
             op.SetShowBusyCursor (false);
         if ((row.flags & NO_PROGRESS_DELAY) != 0)
             op.SetProgressDelay (0);
+        op.SetReadsPresetDump ((row.flags & READS_PRESET_DUMP) != 0);
     }
 }

@@ -31,12 +31,6 @@ bool Era3DeviceManager::RefreshPresetNames (OpCompletion done)
 
 void Era3DeviceManager::ClearPreset (OpCompletion done) { Start (m_opClearPreset, std::move (done)); }
 
-bool Era3DeviceManager::IsPresetDataOperation (const PresetStateMachine& op) const
-{
-    return &op == &m_opFileExportSysex || &op == &m_opGetPresetData || &op == &m_opFileSnapshot
-           || &op == &m_opFileExportTemplates || &op == &m_opExportPresetBundle;
-}
-
 bool Era3DeviceManager::GetDefinitionsProgress (int& done, int& total) const
 {
     done = total = 0;

@@ -19,6 +19,9 @@ public:
 
     void SetPausesPolling (bool pauses) { m_pausesPolling = pauses; }
     bool PausesPolling() const { return m_pausesPolling; }
+    void SetReadsPresetDump (bool reads) { m_readsPresetDump = reads; }
+    /** The operation reads a preset dump, which its outcome carries. */
+    bool ReadsPresetDump() const { return m_readsPresetDump; }
 
     // Argument area: starters write it after queueing, steps read it.
     bool m_hold = false;
@@ -53,6 +56,7 @@ public:
 
 private:
     bool m_pausesPolling = true;
+    bool m_readsPresetDump = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetStateMachine)
 };

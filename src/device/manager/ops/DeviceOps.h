@@ -38,7 +38,8 @@ enum : uint32_t
     BUSY = 8,
     NO_PROGRESS = 16,
     NO_WAIT_CURSOR = 32,
-    NO_PROGRESS_DELAY = 64
+    NO_PROGRESS_DELAY = 64,
+    READS_PRESET_DUMP = 128
 };
 } // namespace device_op_flags
 

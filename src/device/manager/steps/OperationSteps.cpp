@@ -152,7 +152,7 @@ void OperationSteps::CompleteOperation (PresetStateMachine& op)
     if (result.outcome == OPERATION_COMPLETED)
     {
         // Taken now: the next read may empty the shared buffer before the call is made.
-        if (m_hooks.IsPresetDataOperation (op))
+        if (op.ReadsPresetDump())
             result.dump = m_state.results.presetDump;
         else if (&op == &Op (DeviceOp::ExportUserCab))
             result.dump = m_state.results.cabDump;

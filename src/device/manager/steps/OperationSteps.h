@@ -33,7 +33,6 @@ public:
     virtual void CopyPollingResults() = 0;
     virtual void InvalidateIdentity() = 0;
     virtual void QueueOperation (PresetStateMachine* operation) = 0;
-    virtual bool IsPresetDataOperation (const PresetStateMachine& op) const = 0;
 };
 
 /** What the step executor reads and changes of the manager's state: the queue and the

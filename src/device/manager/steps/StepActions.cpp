@@ -180,7 +180,7 @@ bool StepActions::RunStepAction (PresetStateMachine& op, int code)
                 m_hooks.PostOperationEvent (op, DevicePhase::Begin, begin, 1, 1);
             // A read that fails later must not leave the previous preset's dump behind,
             // or it would be saved under this preset's name (issue 39).
-            if (code == 0 && m_hooks.IsPresetDataOperation (op))
+            if (code == 0 && op.ReadsPresetDump())
                 m_state.results.presetDump.setSize (0);
             if (code == 1)
             {

@@ -34,7 +34,6 @@ public:
     virtual bool SetPresetDumpDestination (int bank, int preset, juce::MemoryBlock& dump) = 0;
     virtual void PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code, uint8_t status1,
                                      uint8_t status2) = 0;
-    virtual bool IsPresetDataOperation (const PresetStateMachine& op) const = 0;
     virtual bool AcquireDeviceLock (int modelId, const juce::String& inputPort, const juce::String& outputPort) = 0;
     virtual void SetNotification (int32_t code, uint8_t status1, uint8_t status2) = 0;
     virtual bool SupportsDeviceName() = 0;

@@ -27,7 +27,6 @@ public:
     bool TranslatePresetForDevice (juce::MemoryBlock&) override { return true; }
     bool SetPresetDumpDestination (int, int, juce::MemoryBlock&) override { return true; }
     void PostOperationEvent (const PresetStateMachine&, DevicePhase, int32_t, uint8_t, uint8_t) override {}
-    bool IsPresetDataOperation (const PresetStateMachine&) const override { return false; }
     bool AcquireDeviceLock (int, const juce::String&, const juce::String&) override { return true; }
     void SetNotification (int32_t, uint8_t, uint8_t) override {}
     bool SupportsDeviceName() override { return false; }
