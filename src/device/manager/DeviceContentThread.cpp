@@ -23,7 +23,7 @@ juce::String DeviceContentThread::GetLastTimeoutText() const
 
 int DeviceContentThread::Exchange (SysExTransaction& transaction)
 {
-    if (m_midiProcessing == nullptr || ! m_midiProcessing->AddTransaction (&transaction))
+    if (m_services.midiProcessing == nullptr || ! m_services.midiProcessing->AddTransaction (&transaction))
         return TRANSACTION_CANCELLED;
     const int state = WaitForTransaction (&transaction);
     if (state == TRANSACTION_TIMED_OUT)

@@ -39,12 +39,7 @@ bool IsArgumentOfJob (int32_t kind, const DM_JOB_ARGUMENT& argument)
 DeviceManagerThread::DeviceManagerThread (const DEVICE_INFO& info, const juce::String& name,
                                           const DEVICE_THREAD_SERVICES& services)
     : WakeableThread (name.isEmpty() ? juce::String ("DeviceManagerThread") : name),
-      m_midiProcessing (services.midiProcessing),
-      m_effectManager (services.effectManager),
-      m_blockLibrary (services.blockLibrary),
-      m_deviceManager (services.deviceManager),
-      m_config (services.config),
-      m_layoutManager (services.layoutManager),
+      m_services (services),
       m_deviceInfo (info)
 {
     m_codec.SetModel (info.model);
@@ -194,11 +189,6 @@ void DeviceManagerThread::InvalidateWorkingStatus()
 {
     const std::lock_guard<std::recursive_mutex> lock (m_statusLock);
     m_statusValid = false;
-}
-
-DEVICE_THREAD_SERVICES DeviceManagerThread::Services() const
-{
-    return { m_midiProcessing, m_effectManager, m_blockLibrary, m_deviceManager, m_config, m_layoutManager };
 }
 
 bool DeviceManagerThread::ShouldQueryParam (int, int) { return true; }

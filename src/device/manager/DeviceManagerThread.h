@@ -209,14 +209,9 @@ protected:
     /** Fills the entry from the block (BlockCopyJobs reads it). */
     void ReadBlockEntry (BlockLibraryEntry& entry, int blockId);
     /** The services the thread was made with, as the jobs take them. */
-    DEVICE_THREAD_SERVICES Services() const;
+    const DEVICE_THREAD_SERVICES& Services() const { return m_services; }
 
-    MidiProcessing* m_midiProcessing = nullptr;
-    EffectManager* m_effectManager = nullptr;
-    BlockLibraryManager* m_blockLibrary = nullptr;
-    DeviceJobQueries* m_deviceManager = nullptr;
-    GlobalConfiguration* m_config = nullptr;
-    EffectLayoutManager* m_layoutManager = nullptr;
+    const DEVICE_THREAD_SERVICES m_services;
 
     ParamMessageCodec m_codec;
     int32_t m_jobKind = 0;

@@ -21,10 +21,10 @@ bool DeviceManagerThread::ReadBlockDataAndWait (int blockId, BLOCK_DATA& reply, 
 {
     for (int attempt = 0; attempt < kReadAttempts && ! threadShouldExit(); ++attempt)
     {
-        if (m_midiProcessing == nullptr)
+        if (m_services.midiProcessing == nullptr)
             return false;
         auto t = std::make_unique<SysExTransaction> (kRequestTimeoutMs);
-        if (! BuildRequestBlockData (*t, m_deviceInfo.model, blockId) || ! m_midiProcessing->AddTransaction (t.get()))
+        if (! BuildRequestBlockData (*t, m_deviceInfo.model, blockId) || ! m_services.midiProcessing->AddTransaction (t.get()))
             return false;
         if (WaitForTransaction (t.get()) != TRANSACTION_COMPLETE || ! ReadBlockData (*t, reply))
             continue;

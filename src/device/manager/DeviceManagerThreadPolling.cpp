@@ -21,14 +21,14 @@ constexpr uint16_t kFixedBlocks[] = { 2, 199, 201 }; // Controllers, Foot Contro
 
 void DeviceManagerThread::run()
 {
-    if (m_midiProcessing == nullptr)
+    if (m_services.midiProcessing == nullptr)
         return;
     SetStatusText ("Initializing...");
     if (m_jobKind > kLastJobKind)
         return;
 
     // The families hold only references to this thread's parts: making all six is free.
-    const auto services = Services();
+    const auto& services = Services();
     DefinitionJobs definitions (*this, *this, m_jobData, services);
     NameJobs names (*this, *this, m_jobData, services);
     SceneJobs scenes (*this, m_jobData);

@@ -29,7 +29,7 @@ int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
         if (state == TRANSACTION_TIMED_OUT)
         {
             // Sending request after request into a closed port only piles up time-outs.
-            if (m_midiProcessing != nullptr && ! m_midiProcessing->ArePortsOpen())
+            if (m_services.midiProcessing != nullptr && ! m_services.midiProcessing->ArePortsOpen())
                 signalThreadShouldExit();
             return state;
         }
@@ -46,12 +46,12 @@ int DeviceManagerThread::WaitForTransaction (SysExTransaction* transaction)
 
         // Asked to exit: take the request back, or have the transport drop it. One in
         // flight ends by its reply or its time-out.
-        if (m_midiProcessing == nullptr)
+        if (m_services.midiProcessing == nullptr)
             return TRANSACTION_CANCELLED;
-        if (m_midiProcessing->RemoveTransaction (transaction))
+        if (m_services.midiProcessing->RemoveTransaction (transaction))
             return TRANSACTION_CANCELLED;
         transaction->RequestCancel (true);
-        m_midiProcessing->PurgeCancelledTransactions();
+        m_services.midiProcessing->PurgeCancelledTransactions();
         transaction->WaitForCompletion (-1);
     }
 }
@@ -73,11 +73,11 @@ SysExTransaction* DeviceManagerThread::QueueTransaction (const juce::MidiMessage
 {
     // A thread told to exit sends nothing new: the transport may take a request before
     // the thread can take it back, and a silent device then holds it its whole time-out.
-    if (m_midiProcessing == nullptr || threadShouldExit())
+    if (m_services.midiProcessing == nullptr || threadShouldExit())
         return nullptr;
     auto transaction = std::make_unique<SysExTransaction> (message, kRequestTimeoutMs);
     transaction->m_ownerFlags = flags;
-    if (! m_midiProcessing->AddTransaction (transaction.get()))
+    if (! m_services.midiProcessing->AddTransaction (transaction.get()))
         return nullptr;
     return transaction.release();
 }
@@ -158,7 +158,7 @@ bool DeviceManagerThread::ReadBlockState (int blockId, BLOCK_STATE& state)
     for (int attempt = 0; attempt < 2 && ! threadShouldExit(); ++attempt)
     {
         juce::MidiMessage request, reply;
-        if (! m_codec.BuildAction1 (request, blockId) || m_midiProcessing == nullptr)
+        if (! m_codec.BuildAction1 (request, blockId) || m_services.midiProcessing == nullptr)
             return false;
         if (! RequestAndWait (request, reply))
             continue;
@@ -173,9 +173,9 @@ bool DeviceManagerThread::ReadBlockState (int blockId, BLOCK_STATE& state)
 
 bool DeviceManagerThread::SendMessagesAndWait (const juce::MemoryBlock& image)
 {
-    if (m_midiProcessing == nullptr)
+    if (m_services.midiProcessing == nullptr)
         return false;
-    auto& sender = m_midiProcessing->GetMultiMsgTimer();
+    auto& sender = m_services.midiProcessing->GetMultiMsgTimer();
 
     // Registered before the first look: a change that comes after it wakes the sleep.
     struct Registration
@@ -255,20 +255,20 @@ bool DeviceManagerThread::SetSceneNameAndWait (int scene, const juce::String& na
 bool DeviceManagerThread::StorePresetAndWait (int preset)
 {
     juce::MidiMessage request;
-    return m_midiProcessing != nullptr && m_codec.BuildStorePreset (request, preset) && RequestAccepted (request);
+    return m_services.midiProcessing != nullptr && m_codec.BuildStorePreset (request, preset) && RequestAccepted (request);
 }
 
 bool DeviceManagerThread::SetBlockChannelAndWait (int blockId, int channel)
 {
     juce::MidiMessage request;
-    return m_midiProcessing != nullptr && m_codec.BuildSetBlockChannel (request, blockId, channel) && RequestAccepted (request);
+    return m_services.midiProcessing != nullptr && m_codec.BuildSetBlockChannel (request, blockId, channel) && RequestAccepted (request);
 }
 
 bool DeviceManagerThread::GetBlockChannelAndWait (int blockId, int& channel)
 {
     juce::MidiMessage request;
     auto reply = std::make_unique<PARAM_MESSAGE>();
-    if (m_midiProcessing == nullptr || ! m_codec.BuildGetBlockChannel (request, blockId) || ! RequestAccepted (request, reply.get()))
+    if (m_services.midiProcessing == nullptr || ! m_codec.BuildGetBlockChannel (request, blockId) || ! RequestAccepted (request, reply.get()))
         return false;
     channel = reply->value;
     return true;

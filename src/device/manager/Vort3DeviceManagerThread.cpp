@@ -62,8 +62,8 @@ int Vort3DeviceManagerThread::GetCabBankSlotCount (int bank)
     switch (bank)
     {
         case 0: case 1: case 2: return 1024;
-        case 3:  return m_deviceManager != nullptr && m_deviceManager->HasTwoUserCabBanks() ? 1024 : 0;
-        case 4:  return m_deviceManager != nullptr && m_deviceManager->HasExtendedLegacyBank() ? 199 : 189;
+        case 3:  return m_services.deviceManager != nullptr && m_services.deviceManager->HasTwoUserCabBanks() ? 1024 : 0;
+        case 4:  return m_services.deviceManager != nullptr && m_services.deviceManager->HasExtendedLegacyBank() ? 199 : 189;
         case 5:  return 16;
         case 6:  return 64;
         default: return 0;
@@ -86,7 +86,7 @@ void Vort3DeviceManagerThread::ReadCabBankNames (int bank)
             if (m_codec.ReadCabNameReply (&reply, name, raw) == RESULT_OK)
             {
                 entry.name = name;
-                entry.number = raw < 0 || m_deviceManager == nullptr ? 255 : m_deviceManager->ConvertCabCode (raw);
+                entry.number = raw < 0 || m_services.deviceManager == nullptr ? 255 : m_services.deviceManager->ConvertCabCode (raw);
             }
         }
         m_jobData.names.add (entry);
@@ -97,17 +97,17 @@ void Vort3DeviceManagerThread::ReadCabBankIntoList (int bank, uint16_t paramId)
 {
     m_jobData.names.clearQuick();
     ReadCabBankNames (bank);
-    if (m_effectManager == nullptr)
+    if (m_services.effectManager == nullptr)
         return;
-    if (auto list = m_effectManager->GetValueList (kCabinetId, paramId))
+    if (auto list = m_services.effectManager->GetValueList (kCabinetId, paramId))
     {
         list->ClearStrings();
         list->ClearNumbers();
     }
     for (const auto& entry : m_jobData.names)
     {
-        m_effectManager->AppendValueString (kCabinetId, paramId, entry.name);
-        m_effectManager->AppendValueNumber (kCabinetId, paramId, entry.number);
+        m_services.effectManager->AppendValueString (kCabinetId, paramId, entry.name);
+        m_services.effectManager->AppendValueNumber (kCabinetId, paramId, entry.number);
     }
 }
 
@@ -116,15 +116,15 @@ void Vort3DeviceManagerThread::ReadCabNameLists (bool withUserBanks, bool withSc
     if (withUserBanks)
     {
         ReadCabBankIntoList (2, 0xFFF3);
-        if (m_deviceManager != nullptr && m_deviceManager->HasTwoUserCabBanks())
+        if (m_services.deviceManager != nullptr && m_services.deviceManager->HasTwoUserCabBanks())
             ReadCabBankIntoList (3, 0xFFF4);
-        else if (m_effectManager != nullptr)
-            if (auto list = m_effectManager->GetValueList (kCabinetId, 0xFFF4))
+        else if (m_services.effectManager != nullptr)
+            if (auto list = m_services.effectManager->GetValueList (kCabinetId, 0xFFF4))
             {
                 list->ClearStrings();
                 list->ClearNumbers();
             }
-        if (m_deviceManager != nullptr && m_deviceManager->HasThirdUserCabBank())
+        if (m_services.deviceManager != nullptr && m_services.deviceManager->HasThirdUserCabBank())
             ReadCabBankIntoList (6, 0xFFF5);
     }
     if (withScratchpad)

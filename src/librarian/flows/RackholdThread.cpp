@@ -154,7 +154,7 @@ void RackholdThread::MarkDone (LIBRARIAN_ITEM& item)
 
 int RackholdThread::DisplayNumber (int preset) const
 {
-    return preset + (m_config != nullptr ? (int) m_config->m_presetNumberOffset : 0);
+    return preset + (m_services.config != nullptr ? (int) m_services.config->m_presetNumberOffset : 0);
 }
 
 // ---- Requests ---------------------------------------------------------------------
@@ -163,7 +163,7 @@ bool RackholdThread::GetBlockInfo (int blockId, BLOCK_STATE& out)
 {
     juce::MidiMessage request, reply;
     juce::MemoryBlock data;
-    if (m_midiProcessing == nullptr || ! m_codec.BuildAction1 (request, blockId) || ! Request (request, kRequestMs, reply)
+    if (m_services.midiProcessing == nullptr || ! m_codec.BuildAction1 (request, blockId) || ! Request (request, kRequestMs, reply)
         || m_codec.ReadAction1Reply (&reply, data) != RESULT_OK)
         return false;
     NormalizeBlockState (static_cast<const uint8_t*> (data.getData()), (int) data.getSize(), out);
@@ -217,7 +217,7 @@ bool RackholdThread::ClearCabSlot (int bank, int number)
 void RackholdThread::run()
 {
     SetProgress ({}, 0.0);
-    if (m_midiProcessing == nullptr)
+    if (m_services.midiProcessing == nullptr)
         return;
     switch (m_job)
     {
@@ -452,9 +452,9 @@ void RackholdThread::RunAmpJob (const char* format, const std::function<bool (in
 
 const EffectPage* RackholdThread::FindFirstPage (int blockId, int type) const
 {
-    if (m_layoutManager == nullptr)
+    if (m_services.layoutManager == nullptr)
         return nullptr;
-    const auto* variant = m_layoutManager->GetVariantForEffect ((uint16_t) blockId, type);
+    const auto* variant = m_services.layoutManager->GetVariantForEffect ((uint16_t) blockId, type);
     if (variant == nullptr)
         return nullptr;
     std::vector<EffectPage*> pages;
@@ -608,9 +608,9 @@ void RackholdThread::SaveBlocksToLibrary()
             MarkDone (item);
     }
 
-    if (m_blockLibrary == nullptr)
+    if (m_services.blockLibrary == nullptr)
         return;
     for (auto& entry : entries)
-        m_blockLibrary->AddEntry (std::move (entry), true, true);
-    m_blockLibrary->SaveModifiedEntries();
+        m_services.blockLibrary->AddEntry (std::move (entry), true, true);
+    m_services.blockLibrary->SaveModifiedEntries();
 }

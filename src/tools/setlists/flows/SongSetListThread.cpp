@@ -240,7 +240,7 @@ int SongSetListThread::CheckedSlot (int value) const
 int SongSetListThread::CheckedPreset (int value) const
 {
     DEVICE_CAPS caps;
-    const bool known = m_deviceManager != nullptr && m_deviceManager->GetDeviceLimits (caps);
+    const bool known = m_services.deviceManager != nullptr && m_services.deviceManager->GetDeviceLimits (caps);
     const int presets = known ? (int) caps.words[4] : 0;
     return value >= 0 && value <= presets ? value : 0;
 }
