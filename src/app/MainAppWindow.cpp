@@ -10,6 +10,7 @@
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
+#include "app/TickWakeSources.h"
 #include "app/TransportForTick.h"
 #include "widgets/Era3DeviceEnumerator.h"
 #include "widgets/PausedCommContent.h"
@@ -76,6 +77,9 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
     }
     CheckDeviceCount();
 
+    m_wakes = std::make_unique<TickWakeSources> ([tick = m_tick.get()] { tick->Wake(); }, m_commandManager,
+                                                  services.m_deviceManager != nullptr ? &services.m_deviceManager->GetEvents()
+                                                                                      : nullptr);
     setVisible (true);
     m_ticker.Start();
 }
@@ -83,6 +87,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
 MainAppWindow::~MainAppWindow()
 {
     m_ticker.Stop();
+    m_wakes.reset();
     if (auto* target = m_services.m_commandTarget)
     {
         target->SetMainWindow (nullptr);

@@ -23,6 +23,7 @@ class SettingsForTick;
 class DeviceManagerForTick;
 class ContentForCommands;
 class DeviceEnumerator;
+class TickWakeSources;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
     restores and saves its placement, and runs the 33 ms tick that keeps the device
@@ -130,6 +131,7 @@ private:
     std::unique_ptr<EditorUpdateChecks> m_updates;
     std::unique_ptr<MainWindowTick> m_tick;
     FrameTicker m_ticker { *this, MainWindowTick::kTickIntervalMs, [this] { m_tick->OnTimer(); } };
+    std::unique_ptr<TickWakeSources> m_wakes; // what ends the tick's quiet pass
 
     const VexlTitleBar* m_titleBar = nullptr; // the look-and-feel's, which outlives the window
     MainContentComponent* m_content = nullptr;

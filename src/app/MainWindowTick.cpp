@@ -131,13 +131,18 @@ void MainWindowTick::Tick()
 
 void MainWindowTick::OnTimer()
 {
-    // A call of the pass reads this object alone but on one call in kQuietLookEvery: the
-    // rest has gone cold since.
-    if (m_passing && IsQuietOnItsOwn() && (++m_passedCalls % kQuietLookEvery != 0 || IsQuietElsewhere()))
+    // A call of the pass reads this object alone: the rest has gone cold since, and what
+    // changes there wakes the tick.
+    const bool woken = m_woken.exchange (false, std::memory_order_relaxed);
+    if (m_passing && ! woken && IsQuietOnItsOwn())
         return;
+    const uint32_t now = Clock::Get().Now();
+    if (woken)
+        m_wokenAt = now;
+    else if (m_wokenAt.has_value() && now - *m_wokenAt > (uint32_t) kAwakeAfterWakeMs)
+        m_wokenAt.reset();
     Tick();
-    m_passing = IsQuietWithoutDevice();
-    m_passedCalls = 0;
+    m_passing = ! m_wokenAt.has_value() && IsQuietWithoutDevice();
 }
 
 bool MainWindowTick::IsQuietOnItsOwn() const
@@ -149,13 +154,7 @@ bool MainWindowTick::IsQuietOnItsOwn() const
 
 bool MainWindowTick::IsQuietWithoutDevice()
 {
-    // Own state first: the rest is other objects' memory, cold between two looks.
-    return IsQuietOnItsOwn() && IsQuietElsewhere();
-}
-
-bool MainWindowTick::IsQuietElsewhere()
-{
-    if (m_deviceManager == nullptr || ! m_deviceManager->IsIdle())
+    if (! IsQuietOnItsOwn() || m_deviceManager == nullptr || ! m_deviceManager->IsIdle())
         return false;
     return ! m_transport->IsInputOpen() && ! m_transport->IsOutputOpen() && ! m_host.IsUpdaterOpen()
            && ! m_host.IsDialogVisible() && ! m_host.IsOverlayVisible();
@@ -379,6 +378,7 @@ bool MainWindowTick::Reopen (bool input)
 {
     if (m_transport == nullptr)
         return false;
+    Wake(); // the ports change outside a tick
     if (m_transport->IsRunning())
         m_transport->Stop();
     if (input)

@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -151,8 +152,9 @@ public:
     static constexpr int64_t kSleepGapMs = 10000;
     static constexpr int kRetryDelayMs = 1000;
     static constexpr int kRetryAfterSleepMs = 5000;
-    /** Passing quietly, one timer call in this many looks at all that may end the pass. */
-    static constexpr int kQuietLookEvery = 3;
+    /** After a wake the calls tick for this long: what the user started may show a
+        little later (a menu's choice comes by message). */
+    static constexpr int kAwakeAfterWakeMs = 500;
 
     /** Any service may be missing (null); the steps that need it are skipped. The wall
         clock reads milliseconds since the epoch; by default the system's. */
@@ -164,9 +166,12 @@ public:
     /** The window's timer: a Tick, after which, while IsQuietWithoutDevice holds, the
         calls pass without one until the port retry comes due. What the tick is asked for
         itself (an action, a pause, the device list) ends the pass on the next call; what
-        others start (a dialog, an operation, an event) on the next call that looks at
-        them, one in kQuietLookEvery. */
+        others start (a dialog, an operation, an event) ends it through Wake. */
     void OnTimer();
+    /** Any thread: something may have come that a passing call does not read (an event
+        or an operation of the device manager, the user's input). The next timer call
+        ticks, and the calls go on ticking for kAwakeAfterWakeMs. */
+    void Wake() { m_woken.store (true, std::memory_order_relaxed); }
     /** No device, no port open and nothing waiting: no action, pause, update check,
         operation, event, updater, dialog or overlay, and the port retry not yet due. A
         tick would only look at all of these again. */
@@ -201,8 +206,6 @@ public:
 private:
     /** The part of IsQuietWithoutDevice in this object's own state, and the retry's time. */
     bool IsQuietOnItsOwn() const;
-    /** The rest of it, in the device manager, the ports and the window; with a transport. */
-    bool IsQuietElsewhere();
     void SetCommunicationState (bool connected);
     void TryOpenPorts();
     void DriveDeviceAndPanels();
@@ -240,7 +243,8 @@ private:
     bool m_pauseToggleRequested = false;
     bool m_enumeratorOpen = false;
     bool m_passing = false; // timer calls pass without a tick
-    int m_passedCalls = 0;
+    std::atomic<bool> m_woken { false };
+    std::optional<uint32_t> m_wokenAt; // the call that took the last wake, while it holds
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindowTick)
 };

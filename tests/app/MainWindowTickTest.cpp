@@ -3,6 +3,8 @@
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -318,10 +320,13 @@ TEST (MainWindowTick, FailedOpenIsRetriedEverySecond)
 
 // The window's timer without a device: with nothing waiting a tick would only look
 // again, so the calls pass until the port retry comes due. What the tick is asked for
-// itself makes the next call a tick; what others start, the next call that looks.
+// itself makes the next call a tick; what others start wakes it, and the calls tick on
+// for as long as it lasts.
 TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
 {
-    enum { kNothing, kAtOnce, kAtTheNextLook };
+    // kOnAWake: what lasts; kOnAWakeOnce: what the tick puts away (without ports there
+    // is nothing to pause).
+    enum { kNothing, kAtOnce, kOnAWake, kOnAWakeOnce };
     struct CASE
     {
         const char* what;
@@ -334,11 +339,11 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
         { "a window action is queued", kAtOnce, [] (Rig& r) { r.tick.QueueAction (MainWindowTick::kActionFactoryPresetsCheck); } },
         { "the device list is open", kAtOnce, [] (Rig& r) { r.tick.SetEnumeratorOpen (true); } },
         { "the port retry is due", kAtOnce, [] (Rig& r) { r.clock.Advance (MainWindowTick::kRetryDelayMs); } },
-        { "an operation or event waits", kAtTheNextLook, [] (Rig& r) { r.device.idle = false; } },
-        { "a port is open", kAtTheNextLook, [] (Rig& r) { r.transport.outOpen = true; } },
-        { "the updater is open", kAtTheNextLook, [] (Rig& r) { r.host.updaterOpen = true; } },
-        { "a dialog shows", kAtTheNextLook, [] (Rig& r) { r.host.dialogVisible = true; } },
-        { "the pause overlay shows", kAtTheNextLook, [] (Rig& r) { r.host.overlay = true; } },
+        { "an operation or event waits", kOnAWake, [] (Rig& r) { r.device.idle = false; } },
+        { "a port is open", kOnAWake, [] (Rig& r) { r.transport.outOpen = true; } },
+        { "the updater is open", kOnAWake, [] (Rig& r) { r.host.updaterOpen = true; } },
+        { "a dialog shows", kOnAWake, [] (Rig& r) { r.host.dialogVisible = true; } },
+        { "the pause overlay shows", kOnAWakeOnce, [] (Rig& r) { r.host.overlay = true; } },
     };
     for (const auto& c : cases)
     {
@@ -346,7 +351,7 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
         Rig r;
         r.transport.available.clear();
         r.tick.Tick(); // the first one tries the ports, which are not there
-        const auto ticks = [&r] { return r.host.log.size(); }; // each tick takes the replies
+        const auto ticks = [&r] { return (int) std::count (r.host.log.begin(), r.host.log.end(), juce::String ("Replies")); }; // one a tick
         const auto call = [&r] {
             r.clock.Advance (MainWindowTick::kTickIntervalMs);
             r.tick.OnTimer();
@@ -359,23 +364,30 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
 
         c.make (r);
         EXPECT_EQ (r.tick.IsQuietWithoutDevice(), c.comes == kNothing);
-        int calls = 0;
-        while (ticks() == 1 && calls < MainWindowTick::kQuietLookEvery)
+        if (c.comes == kAtOnce)
         {
             call();
-            ++calls;
+            EXPECT_EQ (ticks(), 2) << "on the next call";
+            continue;
         }
-        if (c.comes == kNothing)
+        r.tick.Wake();
+        call();
+        EXPECT_EQ (ticks(), 2) << "a wake: the next call ticks";
+        // 15 calls, 495 ms: all within the time a wake holds.
+        for (int i = 0; i < 15; ++i)
+            call();
+        EXPECT_EQ (ticks(), 17) << "the calls tick on after a wake";
+        for (int i = 0; i < 5; ++i)
+            call();
+        if (c.comes != kOnAWake)
         {
-            EXPECT_EQ (ticks(), 1) << "the calls pass on";
+            EXPECT_TRUE (r.tick.IsPassing()) << "the wake has passed, and nothing lasts";
+            EXPECT_LT (ticks(), 22);
         }
         else
         {
-            EXPECT_GT (ticks(), 1) << "a tick within a look";
-        }
-        if (c.comes == kAtOnce)
-        {
-            EXPECT_EQ (calls, 1) << "on the next call";
+            EXPECT_FALSE (r.tick.IsPassing()) << "the calls tick on while it lasts";
+            EXPECT_EQ (ticks(), 22);
         }
     }
 }

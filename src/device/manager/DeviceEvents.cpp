@@ -12,6 +12,8 @@ void DeviceEvents::Post (const DeviceEvent& event)
     m_postedSinceDelivery = true;
     if (event.phase == DevicePhase::Notice)
         ++m_notices;
+    if (m_watch)
+        m_watch();
 }
 
 void DeviceEvents::PostCall (std::function<void()> call)
@@ -20,6 +22,21 @@ void DeviceEvents::PostCall (std::function<void()> call)
         return;
     const std::lock_guard<std::mutex> lock (m_lock);
     m_queue.push_back ({ {}, std::move (call) });
+    if (m_watch)
+        m_watch();
+}
+
+void DeviceEvents::SetWatch (std::function<void()> watch)
+{
+    const std::lock_guard<std::mutex> lock (m_lock);
+    m_watch = std::move (watch);
+}
+
+void DeviceEvents::TellWatch()
+{
+    const std::lock_guard<std::mutex> lock (m_lock);
+    if (m_watch)
+        m_watch();
 }
 
 bool DeviceEvents::IsPending() const

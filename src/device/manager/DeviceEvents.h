@@ -69,6 +69,13 @@ public:
     void AddListener (Listener* listener);
     void RemoveListener (Listener* listener);
 
+    /** One watch, told that work has come for the message thread to take: on the posting
+        thread for each event and call posted, and through TellWatch when an operation is
+        queued. It is told under this object's lock, so it must not call back into it.
+        Set (and cleared with an empty one) on the message thread. */
+    void SetWatch (std::function<void()> watch);
+    void TellWatch();
+
 private:
     mutable std::mutex m_lock;
     /** An event, or a call when `call` is set. */
@@ -83,6 +90,7 @@ private:
     bool m_postedSinceDelivery = false;
     std::atomic<uint32_t> m_notices { 0 };
     std::vector<Listener*> m_listeners;
+    std::function<void()> m_watch; // under m_lock
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DeviceEvents)
 };

@@ -10,6 +10,7 @@ void Era3DeviceManager::QueueOperation (PresetStateMachine* operation)
         AdjustPollingPause (false);
     operation->Start();
     m_operationQueue.Append (operation);
+    m_events.TellWatch();
 }
 
 void Era3DeviceManager::ProcessOperations (bool cancelAll)

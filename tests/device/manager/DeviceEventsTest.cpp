@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace
@@ -123,4 +125,35 @@ TEST (DeviceEvents, CallsRunInTheirPlaceAndTellNoListener)
     EXPECT_FALSE (events.IsPending());
     ASSERT_EQ (listener.events.size(), 2u);
     events.RemoveListener (&listener);
+}
+
+// The main window's tick sleeps without a device until the watch tells it work has come:
+// an event or a call from any thread, or an operation the manager queues.
+TEST (DeviceEvents, TheWatchIsToldOfEachPostOnThePostingThreadUntilCleared)
+{
+    DeviceEvents events;
+    std::atomic<int> told { 0 };
+    std::atomic<std::thread::id> toldOn;
+    events.SetWatch ([&] {
+        ++told;
+        toldOn = std::this_thread::get_id();
+    });
+
+    std::thread::id posterId;
+    std::thread poster ([&] { events.Post ({}); });
+    posterId = poster.get_id();
+    poster.join();
+    EXPECT_EQ (told.load(), 1);
+    EXPECT_EQ (toldOn.load(), posterId);
+
+    events.PostCall ([] {});
+    events.PostCall ({}); // not queued, so no work
+    events.TellWatch();
+    EXPECT_EQ (told.load(), 3);
+
+    events.SetWatch ({});
+    events.Post ({});
+    events.TellWatch();
+    EXPECT_EQ (told.load(), 3) << "cleared: nobody is told";
+    while (events.DeliverNext()) {}
 }

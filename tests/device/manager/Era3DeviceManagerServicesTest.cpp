@@ -83,3 +83,19 @@ TEST_F (WithServices, ReportedValuesReachTheEffectCatalogue)
     EXPECT_EQ (value.text, "75 %");
     EXPECT_FALSE (effects.FindParameter (58, 7, 0, value));
 }
+
+TEST_F (WithServices, QueueingAnOperationTellsTheEventsWatch)
+{
+    int told = 0;
+    dm.GetEvents().SetWatch ([&] { ++told; });
+    dm.QueueOperation (&dm.m_opSetTempo);
+    EXPECT_EQ (told, 1) << "before any step runs";
+    for (int i = 0; i < 50 && dm.GetNumQueuedOperations() > 0; ++i)
+    {
+        dm.TakeNotificationPending();
+        dm.ProcessOperations (false);
+        transport.Pump();
+    }
+    dm.GetEvents().SetWatch ({});
+    EXPECT_GT (told, 1) << "and the events it posts";
+}
