@@ -77,7 +77,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
     }
     CheckDeviceCount();
 
-    m_wakes = std::make_unique<TickWakeSources> ([tick = m_tick.get()] { tick->Wake(); }, m_commandManager,
+    m_wakes = std::make_unique<TickWakeSources> ([tick = m_tick.get()] { tick->Wake(); }, this, m_commandManager,
                                                   services.m_deviceManager != nullptr ? &services.m_deviceManager->GetEvents()
                                                                                       : nullptr);
     setVisible (true);

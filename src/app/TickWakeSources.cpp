@@ -2,15 +2,15 @@
 
 #include "device/manager/DeviceEvents.h"
 
-TickWakeSources::TickWakeSources (std::function<void()> wake, juce::ApplicationCommandManager* commands,
-                                  DeviceEvents* events)
-    : m_wake (std::move (wake)), m_commands (commands), m_events (events)
+TickWakeSources::TickWakeSources (std::function<void()> wake, juce::Component* window,
+                                  juce::ApplicationCommandManager* commands, DeviceEvents* events)
+    : m_wake (std::move (wake)), m_window (window), m_commands (commands), m_events (events)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     jassert (m_wake);
-    auto& desktop = juce::Desktop::getInstance();
-    desktop.addGlobalMouseListener (this);
-    desktop.addFocusChangeListener (this);
+    if (window != nullptr)
+        window->addMouseListener (this, true);
+    juce::Desktop::getInstance().addFocusChangeListener (this);
     if (m_commands != nullptr)
         m_commands->addListener (this);
     if (m_events != nullptr)
@@ -24,7 +24,7 @@ TickWakeSources::~TickWakeSources()
         m_events->SetWatch ({});
     if (m_commands != nullptr)
         m_commands->removeListener (this);
-    auto& desktop = juce::Desktop::getInstance();
-    desktop.removeFocusChangeListener (this);
-    desktop.removeGlobalMouseListener (this);
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
+    if (m_window != nullptr)
+        m_window->removeMouseListener (this);
 }

@@ -31,9 +31,9 @@ struct FocusableBox final : juce::Component
 };
 } // namespace
 
-// A click anywhere, a command and keyboard focus moving each wake the tick, as the
+// A click in the window, a command and keyboard focus moving each wake the tick, as the
 // device manager's work does; dropped, the sources wake nothing.
-TEST (TickWakeSourcesRealPointer, AClickACommandAFocusChangeAndDeviceWorkEachWakeTheTick)
+TEST (TickWakeSourcesRealPointer, AClickInTheWindowACommandAFocusChangeAndDeviceWorkEachWakeTheTick)
 {
     XServerPointer pointer;
     ASSERT_TRUE (pointer.IsAvailable());
@@ -47,7 +47,7 @@ TEST (TickWakeSourcesRealPointer, AClickACommandAFocusChangeAndDeviceWorkEachWak
     DeviceEvents events;
 
     std::atomic<int> wakes { 0 };
-    auto sources = std::make_unique<TickWakeSources> ([&] { ++wakes; }, &commands, &events);
+    auto sources = std::make_unique<TickWakeSources> ([&] { ++wakes; }, &window, &commands, &events);
 
     wakes = 0;
     pointer.Click (window.content);
