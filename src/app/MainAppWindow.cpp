@@ -10,6 +10,7 @@
 #include "app/SingletonContainer.h"
 #include "app/DeviceLockForTick.h"
 #include "app/SettingsForTick.h"
+#include "app/TickPacer.h"
 #include "app/TickWakeSources.h"
 #include "app/TransportForTick.h"
 #include "widgets/Era3DeviceEnumerator.h"
@@ -46,6 +47,7 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
     MainWindowTick::Host& host = *this;
     m_tick = std::make_unique<MainWindowTick> (m_transport.get(), m_deviceManager.get(), m_settings.get(),
                                                m_deviceLock.get(), host, m_updates.get());
+    m_pacer = std::make_unique<TickPacer> (*this, *m_tick);
 
     setTitleBarHeight (kTitleBarHeight);
     AdoptTitleBar();
@@ -81,13 +83,13 @@ MainAppWindow::MainAppWindow (SingletonContainer& services, juce::ApplicationCom
                                                   services.m_deviceManager != nullptr ? &services.m_deviceManager->GetEvents()
                                                                                       : nullptr);
     setVisible (true);
-    m_ticker.Start();
+    m_pacer->Start();
 }
 
 MainAppWindow::~MainAppWindow()
 {
-    m_ticker.Stop();
-    m_wakes.reset();
+    m_wakes.reset(); // nothing wakes the tick from here on
+    m_pacer->Stop();
     if (auto* target = m_services.m_commandTarget)
     {
         target->SetMainWindow (nullptr);
@@ -366,6 +368,8 @@ double MainAppWindow::GetScale() const
         return 1.0;
     return (double) m_content->getWidth() / (double) MainContentComponent::kWidth;
 }
+
+bool MainAppWindow::IsFrameTicking() const { return m_pacer != nullptr && m_pacer->IsFrameTicking(); }
 
 void MainAppWindow::OnTick()
 {

@@ -6,7 +6,6 @@
 #include "app/MainWindowTick.h"
 #include "app/commands/CommandTargetRoles.h"
 #include "app/QuitProtocol.h"
-#include "app/native/FrameTicker.h"
 #include "widgets/FirstClickFocus.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -24,6 +23,7 @@ class DeviceManagerForTick;
 class ContentForCommands;
 class DeviceEnumerator;
 class TickWakeSources;
+class TickPacer;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
     restores and saves its placement, and runs the 33 ms tick that keeps the device
@@ -76,6 +76,8 @@ public:
     juce::Point<int> GetDefaultSize() const { return { m_defaultWidth, m_defaultHeight }; }
     MainContentComponent* GetContent() const { return m_content; }
     MainWindowTick& GetTick() { return *m_tick; }
+    /** False while the tick sleeps without a device: no frame callback comes. */
+    bool IsFrameTicking() const;
     EditorUpdateChecks& GetUpdateChecks() { return *m_updates; }
 
     bool BeginQuit (std::function<void()> done) override;
@@ -130,7 +132,7 @@ private:
     std::unique_ptr<DeviceManagerForTick> m_deviceManager;
     std::unique_ptr<EditorUpdateChecks> m_updates;
     std::unique_ptr<MainWindowTick> m_tick;
-    FrameTicker m_ticker { *this, MainWindowTick::kTickIntervalMs, [this] { m_tick->OnTimer(); } };
+    std::unique_ptr<TickPacer> m_pacer; // calls the tick
     std::unique_ptr<TickWakeSources> m_wakes; // what ends the tick's quiet pass
 
     const VexlTitleBar* m_titleBar = nullptr; // the look-and-feel's, which outlives the window

@@ -145,6 +145,19 @@ void MainWindowTick::OnTimer()
     m_passing = ! m_wokenAt.has_value() && IsQuietWithoutDevice();
 }
 
+void MainWindowTick::Wake()
+{
+    m_woken.store (true, std::memory_order_relaxed);
+    if (m_wakeListener)
+        m_wakeListener();
+}
+
+int MainWindowTick::MsUntilRetry() const
+{
+    const auto elapsed = Clock::ElapsedSince (m_retryStart);
+    return elapsed >= (uint32_t) m_retryDelay ? 0 : m_retryDelay - (int) elapsed;
+}
+
 bool MainWindowTick::IsQuietOnItsOwn() const
 {
     return ! m_commState && m_panelsToldConnected.has_value() && ! m_enumeratorOpen && ! m_pauseToggleRequested
@@ -262,17 +275,20 @@ void MainWindowTick::StartBackgroundUpdateCheck()
 void MainWindowTick::QueueAction (int action)
 {
     m_actionQueue.addIfNotAlreadyThere (action);
+    Wake();
 }
 
 void MainWindowTick::RequestPauseToggle()
 {
     if (m_transport != nullptr)
         m_pauseToggleRequested = true;
+    Wake();
 }
 
 void MainWindowTick::SetEnumeratorOpen (bool open)
 {
     m_enumeratorOpen = open;
+    Wake();
 }
 
 void MainWindowTick::SetCommunicationState (bool connected)

@@ -170,8 +170,15 @@ public:
     void OnTimer();
     /** Any thread: something may have come that a passing call does not read (an event
         or an operation of the device manager, the user's input). The next timer call
-        ticks, and the calls go on ticking for kAwakeAfterWakeMs. */
-    void Wake() { m_woken.store (true, std::memory_order_relaxed); }
+        ticks, and the calls go on ticking for kAwakeAfterWakeMs. Tells the wake listener. */
+    void Wake();
+    /** A wake not yet taken by a timer call; any thread. */
+    bool IsWoken() const { return m_woken.load (std::memory_order_relaxed); }
+    /** Told on the waking thread at each Wake: the window's timer may be asleep. Set
+        before anything can wake the tick. */
+    void SetWakeListener (std::function<void()> listener) { m_wakeListener = std::move (listener); }
+    /** Until the port retry comes due; 0 once it is. */
+    int MsUntilRetry() const;
     /** No device, no port open and nothing waiting: no action, pause, update check,
         operation, event, updater, dialog or overlay, and the port retry not yet due. A
         tick would only look at all of these again. */
@@ -244,6 +251,7 @@ private:
     bool m_enumeratorOpen = false;
     bool m_passing = false; // timer calls pass without a tick
     std::atomic<bool> m_woken { false };
+    std::function<void()> m_wakeListener;
     std::optional<uint32_t> m_wokenAt; // the call that took the last wake, while it holds
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindowTick)

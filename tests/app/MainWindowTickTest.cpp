@@ -326,7 +326,9 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
 {
     // kOnAWake: what lasts; kOnAWakeOnce: what the tick puts away (without ports there
     // is nothing to pause).
-    enum { kNothing, kAtOnce, kOnAWake, kOnAWakeOnce };
+    // kAtOnce: asked of the tick itself, which tells its wake listener (the window's timer
+    // may sleep); kAtTheRetry: the time for it comes.
+    enum { kNothing, kAtOnce, kAtTheRetry, kOnAWake, kOnAWakeOnce };
     struct CASE
     {
         const char* what;
@@ -338,7 +340,7 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
         { "a pause is asked for", kAtOnce, [] (Rig& r) { r.tick.RequestPauseToggle(); } },
         { "a window action is queued", kAtOnce, [] (Rig& r) { r.tick.QueueAction (MainWindowTick::kActionFactoryPresetsCheck); } },
         { "the device list is open", kAtOnce, [] (Rig& r) { r.tick.SetEnumeratorOpen (true); } },
-        { "the port retry is due", kAtOnce, [] (Rig& r) { r.clock.Advance (MainWindowTick::kRetryDelayMs); } },
+        { "the port retry is due", kAtTheRetry, [] (Rig& r) { r.clock.Advance (MainWindowTick::kRetryDelayMs); } },
         { "an operation or event waits", kOnAWake, [] (Rig& r) { r.device.idle = false; } },
         { "a port is open", kOnAWake, [] (Rig& r) { r.transport.outOpen = true; } },
         { "the updater is open", kOnAWake, [] (Rig& r) { r.host.updaterOpen = true; } },
@@ -362,15 +364,21 @@ TEST (MainWindowTick, WithoutADeviceAQuietTimerTicksOnlyOnceSomethingComes)
         ASSERT_EQ (ticks(), 1) << "quiet: only the first call ticks, 660 ms before the retry";
         ASSERT_TRUE (r.tick.IsPassing());
 
+        int told = 0;
+        r.tick.SetWakeListener ([&told] { ++told; });
+        EXPECT_GT (r.tick.MsUntilRetry(), 0);
         c.make (r);
         EXPECT_EQ (r.tick.IsQuietWithoutDevice(), c.comes == kNothing);
-        if (c.comes == kAtOnce)
+        EXPECT_EQ (told, c.comes == kAtOnce ? 1 : 0);
+        EXPECT_EQ (r.tick.MsUntilRetry() == 0, c.comes == kAtTheRetry);
+        if (c.comes == kAtOnce || c.comes == kAtTheRetry)
         {
             call();
             EXPECT_EQ (ticks(), 2) << "on the next call";
             continue;
         }
         r.tick.Wake();
+        EXPECT_EQ (told, 1);
         call();
         EXPECT_EQ (ticks(), 2) << "a wake: the next call ticks";
         // 15 calls, 495 ms: all within the time a wake holds.

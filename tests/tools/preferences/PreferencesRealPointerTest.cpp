@@ -187,15 +187,18 @@ TEST_F (PreferencesWithoutPortsRealPointer, WithoutADeviceTheSettingsButtonOpens
     auto& tick = window->GetTick();
     auto* settings = dynamic_cast<Era3GlobalConfiguration*> (services->m_globalConfiguration);
     ASSERT_NE (settings, nullptr);
-    // Without a device and with nothing waiting, the window's timer calls pass.
-    ASSERT_TRUE (Until ([&] { return tick.IsPassing(); }));
+    // Without a device and with nothing waiting, the window's timer calls pass, and then
+    // no frame calls the tick until it is woken or the port retry comes.
+    ASSERT_TRUE (Until ([&] { return tick.IsPassing() && ! window->IsFrameTicking(); }));
     EXPECT_FALSE (tick.IsCommunicating());
 
-    // 1. The title bar's settings button: the dialog shows and the tick runs for it.
+    // 1. The title bar's settings button: the click wakes the tick, the dialog shows and
+    // the tick runs for it.
     auto* button = look.GetTitleBar().GetSettingsButton();
     ASSERT_NE (button, nullptr);
     Click (*button);
     ASSERT_TRUE (Until ([&] { return Dialog().isShowing() && Dialog().GetNumCategories() == 5 && ! tick.IsPassing(); }));
+    EXPECT_TRUE (window->IsFrameTicking());
     auto* general = Dialog().GetGeneralPage();
     ASSERT_NE (general, nullptr);
     Keep ("w0_no_ports");
