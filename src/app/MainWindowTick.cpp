@@ -136,10 +136,10 @@ void MainWindowTick::OnTimer()
     const bool woken = m_woken.exchange (false, std::memory_order_relaxed);
     if (m_passing && ! woken && IsQuietOnItsOwn())
         return;
-    const uint32_t now = Clock::Get().Now();
+    // The clock only around a wake: a connected tick reads it once, in Tick.
     if (woken)
-        m_wokenAt = now;
-    else if (m_wokenAt.has_value() && now - *m_wokenAt > (uint32_t) kAwakeAfterWakeMs)
+        m_wokenAt = Clock::Get().Now();
+    else if (m_wokenAt.has_value() && Clock::ElapsedSince (*m_wokenAt) > (uint32_t) kAwakeAfterWakeMs)
         m_wokenAt.reset();
     Tick();
     m_passing = ! m_wokenAt.has_value() && IsQuietWithoutDevice();
