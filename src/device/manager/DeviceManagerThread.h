@@ -209,8 +209,6 @@ protected:
     /** Fills the entry from the block (BlockCopyJobs reads it). */
     void ReadBlockEntry (BlockLibraryEntry& entry, int blockId);
     /** The services the thread was made with, as the jobs take them. */
-    const DEVICE_THREAD_SERVICES& Services() const { return m_services; }
-
     const DEVICE_THREAD_SERVICES m_services;
 
     ParamMessageCodec m_codec;

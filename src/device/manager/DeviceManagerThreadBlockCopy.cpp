@@ -64,6 +64,6 @@ bool DeviceManagerThread::AssignModifierAndWait (int blockId, int paramId, int32
 
 void DeviceManagerThread::ReadBlockEntry (BlockLibraryEntry& entry, int blockId)
 {
-    BlockCopyJobs (*this, m_jobData, Services()).ReadBlockEntry (entry, blockId);
+    BlockCopyJobs (*this, m_jobData, m_services).ReadBlockEntry (entry, blockId);
 }
 

@@ -28,13 +28,12 @@ void DeviceManagerThread::run()
         return;
 
     // The families hold only references to this thread's parts: making all six is free.
-    const auto& services = Services();
-    DefinitionJobs definitions (*this, *this, m_jobData, services);
-    NameJobs names (*this, *this, m_jobData, services);
+    DefinitionJobs definitions (*this, *this, m_jobData, m_services);
+    NameJobs names (*this, *this, m_jobData, m_services);
     SceneJobs scenes (*this, m_jobData);
-    BlockCopyJobs blocks (*this, m_jobData, services);
-    PresetJobs presets (*this, m_jobData, services);
-    PedlJobs pedl (*this, m_jobData, services);
+    BlockCopyJobs blocks (*this, m_jobData, m_services);
+    PresetJobs presets (*this, m_jobData, m_services);
+    PedlJobs pedl (*this, m_jobData, m_services);
 
     switch (m_jobKind)
     {

@@ -459,7 +459,6 @@ protected:
     /** The operation's begin or end, with its codes as they have always been. */
     void PostOperationEvent (const PresetStateMachine& op, DevicePhase phase, int32_t code, uint8_t status1,
                              uint8_t status2) override;
-    /** The reads that hand the preset's dump to their completion. */
     void BuildOperationTable();
 
     DeviceTransport* m_midiProcessing = nullptr;
