@@ -284,12 +284,14 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
     {
         auto& l = this->*named->member;
         label (l, named->shown, named->notify);
-        if (l != nullptr && &l == &m_labelSnapshotArrow)
+        if (l == nullptr)
+            return;
+        if (&l == &m_labelSnapshotArrow)
         {
             l->setText (juce::String::charToString ((juce::juce_wchar) 0xC9), juce::dontSendNotification);
             l->setAlwaysOnTop (true);
         }
-        else if (l != nullptr && (&l == &m_labelInfoAmp1 || &l == &m_labelInfoAmp2))
+        else if (&l == &m_labelInfoAmp1 || &l == &m_labelInfoAmp2)
             l->setName (kAmpLauncherName);
     }
     else if (const auto* named = FindNamed (kReadouts, base)) readout (*named);
