@@ -3,6 +3,7 @@
 #include "device/manager/DeviceEvents.h"
 #include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"
+#include "support/OneCommandTarget.h"
 #include "support/XServerPointer.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@
 namespace
 {
 constexpr int kCommand = 0x7701;
-
-struct OneCommand final : juce::ApplicationCommandTarget
-{
-    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& ids) override { ids.add (kCommand); }
-    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
-    {
-        info.setInfo ("Test", "A command", "Test", 0);
-        info.commandID = id;
-    }
-    bool perform (const InvocationInfo&) override { return true; }
-};
 
 struct FocusableBox final : juce::Component
 {
@@ -41,7 +30,7 @@ TEST (TickWakeSourcesRealPointer, AClickInTheWindowACommandAFocusChangeAndDevice
     window.setTopLeftPosition (600, 400); // away from the corner the pointer starts in
     ASSERT_TRUE (DispatchUntil ([&] { return window.isShowing() && window.getPeer() != nullptr; }));
     juce::ApplicationCommandManager commands;
-    OneCommand target;
+    OneCommandTarget target { kCommand, "Test", "Test" };
     commands.registerAllCommandsForTarget (&target);
     commands.setFirstCommandTarget (&target);
     DeviceEvents events;

@@ -4,6 +4,7 @@
 #include "support/BuiltInLookAsDefault.h"
 #include "skin/LookAndFeelSkins.h"
 #include "support/DispatchUntil.h"
+#include "support/OneCommandTarget.h"
 #include "support/OffscreenRendering.h"
 #include "support/WidgetGestures.h"
 
@@ -12,23 +13,6 @@
 namespace
 {
 constexpr int kPause = 1404;
-
-struct RecordingTarget final : juce::ApplicationCommandTarget
-{
-    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
-    void getAllCommands (juce::Array<juce::CommandID>& commands) override { commands.add (kPause); }
-    void getCommandInfo (juce::CommandID id, juce::ApplicationCommandInfo& info) override
-    {
-        info.setInfo ("Pause Communications", {}, "Settings", 0);
-        info.commandID = id;
-    }
-    bool perform (const InvocationInfo& info) override
-    {
-        performed.push_back (info.commandID);
-        return true;
-    }
-    std::vector<int> performed;
-};
 
 struct OverlayRig
 {
@@ -54,7 +38,7 @@ struct OverlayRig
     }
 
     std::unique_ptr<SkinManager> skin;
-    RecordingTarget target;
+    OneCommandTarget target { kPause, "Pause Communications", "Settings" };
     juce::ApplicationCommandManager commands;
     PausedCommContent overlay;
 };
