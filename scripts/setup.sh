@@ -17,7 +17,7 @@ PACKAGES=(
     fonts-roboto fonts-dejavu-core fonts-liberation
     python3
     dbus-daemon gnome-keyring libsecret-tools curl
-    gdb
+    gdb patch
     nodejs
     libtsan2 libasan8
 )
