@@ -544,6 +544,20 @@ void AddWebSeeds (SeedWriter& seeds)
         seeds.Add ("web_address", Block (address, std::strlen (address)));
 }
 
+void AddFrameworkTextSeeds (SeedWriter& seeds)
+{
+    // Names as other systems write them: plain, accented, an old archive's GBK, an overlong form.
+    const char* const names[] = {
+        "Lead Tone.syx",
+        "Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9" "e.syx",
+        "\xc0\xb4\xd7\xd4.syx",
+        "a\xc0\x80" "b",
+        "\xf0\x9f\x8e\xb8 \xed\xa0\x80 \xf4\x90\x80\x80",
+    };
+    for (const auto* name : names)
+        seeds.Add ("framework_text", Block (name, std::strlen (name)));
+}
+
 void AddExchangeSeeds (SeedWriter& seeds)
 {
     // The exchange's search replies: no writer of ours makes them either.
@@ -628,6 +642,7 @@ int main (int argc, char** argv)
     AddArchiveAndNameSeeds (seeds);
     AddT3kSeeds (seeds);
     AddWebSeeds (seeds);
+    AddFrameworkTextSeeds (seeds);
     AddExchangeSeeds (seeds);
     AddCaptureSeeds (seeds);
     for (const auto& target : GetFuzzTargets())
