@@ -18,13 +18,16 @@
 
 namespace
 {
-/** Whatever the bytes, the framework's text is well-formed and its size is its bytes. */
+/** Whatever the bytes, the framework's text reads back as it was written and its size is its
+    bytes. (It is well-formed UTF-8 but for surrogates, which the framework keeps.) */
 void CheckText (const juce::String& text)
 {
+    const auto* raw = text.toRawUTF8();
     const auto bytes = text.getNumBytesAsUTF8();
-    FUZZ_CHECK (bytes == std::strlen (text.toRawUTF8()));
-    FUZZ_CHECK (IsWellFormedUtf8 (text.toRawUTF8(), bytes));
+    FUZZ_CHECK (bytes == std::strlen (raw));
     FUZZ_CHECK ((size_t) text.length() <= bytes);
+    FUZZ_CHECK (juce::CharPointer_UTF8::isValidString (raw, (int) bytes));
+    FUZZ_CHECK (juce::String (juce::CharPointer_UTF8 (raw)) == text);
 }
 
 /** A folder of this process's own, made at the first listing and removed at exit by raw bytes:
