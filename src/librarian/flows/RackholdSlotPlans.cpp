@@ -122,7 +122,7 @@ bool IsRackholdNamSlotEmpty (const DeviceSlotBank& slots, int slot, const juce::
     uint8_t bank = 0;
     uint16_t number = 0;
     if (slots.GetSlotData (slot, data) && data.getSize() > 0 && DecodeNamDump (data, *record, bank, number))
-        return record->name[0] == 0 || juce::String (record->name).trim() == RackholdEmptyName();
+        return record->name[0] == 0 || GetNamTextField (record->name).trim() == RackholdEmptyName();
     return IsEmptied (slots, slot);
 }
 

@@ -47,6 +47,32 @@ TEST (RackholdSlotPlans, ASaveWritesMarkedSlotsWithTheirContentAndLeavesOutThose
     EXPECT_EQ (RackholdWriteJob (RACKHOLD_TAB_PRESETS), (int) JOB_WRITE_PRESETS);
 }
 
+// A model's name is a 32-byte Latin-1 field: it is read as one, not as a zero-ended ASCII string.
+TEST (RackholdSlotPlans, ANamSlotsNameIsReadAsItsLatin1Field)
+{
+    const struct
+    {
+        const char* bytes;
+        bool empty;
+    } cases[] = {
+        { "\xc6ther Dr\xeeve", false },
+        { "<EMPTY>                        ", true },
+        { "Caf\xe9 <EMPTY>", false },
+    };
+    for (const auto& c : cases)
+    {
+        DeviceSlotBank slots;
+        slots.Initialize (RACKHOLD_TAB_NAM, 1);
+        auto record = std::make_unique<NAM_MODEL_RECORD>();
+        std::memset (record.get(), 0, sizeof (NAM_MODEL_RECORD));
+        std::strncpy (record->name, c.bytes, sizeof (record->name));
+        juce::MemoryBlock model;
+        AppendNamDump (*record, 0, 1, 16, model);
+        slots.SetSlotData (0, model, false);
+        EXPECT_EQ (IsRackholdNamSlotEmpty (slots, 0, "Slot"), c.empty) << c.bytes;
+    }
+}
+
 TEST (RackholdSlotPlans, ACabSaveCarriesTheNewNameInsideTheImageAndEmptiesWhatReadsEmpty)
 {
     DeviceSlotBank slots;
