@@ -575,10 +575,8 @@ void RackholdThread::SaveBlocksToLibrary()
             }
         }
 
-        char nameField[33] = {};
-        std::memcpy (nameField, m_presetStatus.name, 32);
         const auto prefix = juce::String::formatted ("%0.4d_", DisplayNumber (item.deviceSlot))
-                            + Latin1ToString (reinterpret_cast<const uint8_t*> (nameField), (int) std::strlen (nameField)).trimEnd();
+                            + Latin1OfField (m_presetStatus.name, sizeof (m_presetStatus.name)).trimEnd();
         juce::Array<int> blocks;
         for (const auto cell : m_presetStatus.cells)
             if ((cell & 0xFFFF) != 0)

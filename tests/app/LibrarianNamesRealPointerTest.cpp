@@ -1,0 +1,73 @@
+#include "app/Era3CommandTarget.h"
+#include "app/panels/RackholdInSlot.h"
+#include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/manager/Era3DeviceManager.h"
+#include "librarian/RackholdDialog.h"
+#include "widgets/ScrollableListCell.h"
+#include "widgets/VEXLLabelComponent.h"
+#include "widgets/VexlScrollableListCtrl.h"
+#include "widgets/VortaneReadout.h"
+
+// Last: X11's macros would rename what the headers above declare.
+#include "support/EditorAppRealPointer.h"
+
+namespace
+{
+const juce::String kBoehm = juce::CharPointer_UTF8 ("B\xc3\xb6hm 2x12 \xc2\xa7" "7");
+
+/** The running application on the emulated device's own names (accented ones among them),
+    and the librarian as the Tools menu opens it. */
+struct LibrarianNamesRealPointer : EditorAppRealPointer
+{
+    RackholdDialog& Librarian()
+    {
+        auto* slot = dynamic_cast<RackholdInSlot*> (window->GetContent()->GetPanels().librarian.get());
+        EXPECT_NE (slot, nullptr);
+        return *slot->GetDialog();
+    }
+
+    juce::StringArray SlotNames()
+    {
+        juce::StringArray names;
+        auto& list = *Librarian().GetSlotList();
+        for (int i = 0; i < list.GetCellCount(); ++i)
+            if (const auto* item = list.GetItemAt (i))
+                names.add (item->name);
+        return names;
+    }
+
+    /** Tools > Manage > `command` (its submenu takes no item for a screen reader's press,
+        so the command it runs), once the device is idle; true once the list is filled. */
+    bool OpenManage (int command, int cells)
+    {
+        if (! Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }))
+            return false;
+        if (! services->m_commandTarget->InvokeCommand (command))
+            return ADD_FAILURE() << "command " << command << " refused", false;
+        auto& librarian = Librarian();
+        auto& list = *librarian.GetSlotList();
+        if (! Until ([&] { return librarian.isShowing() && list.GetCellCount() >= cells && list.GetNonEmptyCount() > 0 && DeviceIdle(); }, 60000))
+            return ADD_FAILURE() << "librarian " << (int) librarian.isShowing() << " cells " << list.GetCellCount(), false;
+        return true;
+    }
+
+    void Keep (const char* name) { EditorAppRealPointer::Keep (juce::String ("librarian_names_") + name + ".png"); }
+};
+
+} // namespace
+
+// Cab names turned every byte from 0x80 up into a blank: "Böhm 2x12 §7" showed as "B hm 2x12  7".
+TEST_F (LibrarianNamesRealPointer, ManageCabsShowsTheUnitsCabNamesAsLatin1)
+{
+    ASSERT_TRUE (OpenManage (1303, 1024));
+    const auto accented = [&] {
+        for (const auto& name : SlotNames())
+            if (name.startsWith (kBoehm))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE (Until (accented, 60000)) << SlotNames()[6];
+    for (const auto& name : SlotNames())
+        EXPECT_FALSE (name.startsWith ("B hm")) << name;
+    Keep ("cabs");
+}
