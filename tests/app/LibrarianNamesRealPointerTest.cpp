@@ -3,6 +3,7 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "librarian/RackholdDialog.h"
+#include "librarian/flows/RackholdSlotPlans.h"
 #include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VexlScrollableListCtrl.h"
@@ -13,6 +14,7 @@
 
 namespace
 {
+const juce::String kCreme = juce::CharPointer_UTF8 ("Cr\xc3\xa8me");
 const juce::String kBoehm = juce::CharPointer_UTF8 ("B\xc3\xb6hm 2x12 \xc2\xa7" "7");
 
 /** The running application on the emulated device's own names (accented ones among them),
@@ -55,6 +57,39 @@ struct LibrarianNamesRealPointer : EditorAppRealPointer
 };
 
 } // namespace
+
+// The search box took the name fields' rule: "Crème" became "Crme" and matched nothing
+// beside "003 Crème Brûlée 3".
+TEST_F (LibrarianNamesRealPointer, TheSearchTakesAPastedAccentAndMatchesTheNamesAsShown)
+{
+    ASSERT_TRUE (OpenManage (1302, 512));
+    ASSERT_TRUE (Until ([&] { return SlotNames().contains (kVort3EmulatorEmptySlotName) && SlotNames()[3].contains (kCreme); }))
+        << SlotNames()[3];
+    int expected = 0;
+    for (const auto& name : SlotNames())
+        expected += name.contains (kCreme) ? 1 : 0;
+    ASSERT_GT (expected, 1);
+
+    auto* field = Librarian().GetSearchField();
+    ASSERT_NE (field, nullptr);
+    ClickOnce (*field);
+    ASSERT_TRUE (Until ([&] { return field->OpenEditor() != nullptr && field->OpenEditor()->hasKeyboardFocus (false); }, 10000))
+        << "the search box takes the keyboard";
+    juce::SystemClipboard::copyTextToClipboard (kCreme);
+    pointer.TapKey (XK_v, true);
+    ASSERT_TRUE (Until ([&] { return field->OpenEditor() != nullptr && field->OpenEditor()->getText().isNotEmpty(); }, 10000));
+    EXPECT_EQ (field->OpenEditor()->getText(), kCreme);
+    pointer.TapKey (XK_Return);
+
+    auto* status = Librarian().GetSearchStatusLabel();
+    ASSERT_NE (status, nullptr);
+    EXPECT_TRUE (Until ([&] { return status->getText() == RackholdMatchCountText (true, expected); }, 10000))
+        << "'" << status->getText() << "', wanted " << expected;
+    EXPECT_EQ (field->GetText(), kCreme);
+    ASSERT_FALSE (Librarian().GetSearchMatches().isEmpty());
+    EXPECT_EQ (Librarian().GetSearchMatches()[0], 3);
+    Keep ("search");
+}
 
 // Cab names turned every byte from 0x80 up into a blank: "Böhm 2x12 §7" showed as "B hm 2x12  7".
 TEST_F (LibrarianNamesRealPointer, ManageCabsShowsTheUnitsCabNamesAsLatin1)
