@@ -59,7 +59,7 @@ RACKHOLD_IMPORT_VERDICT JudgeByTable (int tab, const juce::String& extension, co
             if (tab != TAB_PRESETS)
                 return Refuse (28);
             if (AreModelsCompatible (deviceModel, fileModel, differs))
-                return Accept();
+                return IsWholePresetDump (data, fileModel) ? Accept() : Refuse (67);
             {
                 auto verdict = Refuse (31);
                 verdict.text = verdict.text.replace ("<VEXLMODEL>", GetDeviceModelName (fileModel));

@@ -1,9 +1,11 @@
 #include "app/Era3CommandTarget.h"
 #include "app/panels/RackholdInSlot.h"
 #include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "librarian/RackholdDialog.h"
 #include "librarian/flows/RackholdSlotPlans.h"
+#include "support/TempFolder.h"
 #include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VexlScrollableListCtrl.h"
@@ -56,6 +58,24 @@ struct LibrarianNamesRealPointer : EditorAppRealPointer
     void Keep (const char* name) { EditorAppRealPointer::Keep (juce::String ("librarian_names_") + name + ".png"); }
 };
 
+/** A preset export of the unit's model with two bytes inside a data message changed: still
+    seven-bit, so still well-formed SysEx, but its sums no longer agree. */
+juce::MemoryBlock DamagedPresetExport (uint8_t model)
+{
+    auto words = GenerateVort3EmulatorPreset (model, 4);
+    juce::MemoryBlock dump;
+    EncodeVort3EmulatorPresetDump (words, model, 0, 4, dump);
+    auto* bytes = static_cast<uint8_t*> (dump.getData());
+    // Past the header message, inside the first data message.
+    size_t at = 1;
+    while (at < dump.getSize() && bytes[at] != 0xF0)
+        ++at;
+    at += 20;
+    EXPECT_LT (at + 1, dump.getSize());
+    bytes[at] = (uint8_t) ((bytes[at] + 1) & 0x7F);
+    bytes[at + 1] = (uint8_t) ((bytes[at + 1] + 3) & 0x7F);
+    return dump;
+}
 } // namespace
 
 // The search box took the name fields' rule: "Crème" became "Crme" and matched nothing
@@ -105,4 +125,38 @@ TEST_F (LibrarianNamesRealPointer, ManageCabsShowsTheUnitsCabNamesAsLatin1)
     for (const auto& name : SlotNames())
         EXPECT_FALSE (name.startsWith ("B hm")) << name;
     Keep ("cabs");
+}
+
+// A preset export with two bytes changed was taken into an empty slot without a word.
+TEST_F (LibrarianNamesRealPointer, ADamagedPresetDroppedOnAnEmptySlotIsRefused)
+{
+    ASSERT_TRUE (OpenManage (1302, 512));
+    ASSERT_TRUE (Until ([&] { return SlotNames().contains (kVort3EmulatorEmptySlotName); }));
+    const int empty = SlotNames().indexOf (kVort3EmulatorEmptySlotName);
+    TempFolder folder;
+    const auto file = folder / "Damaged.syx";
+    const auto dump = DamagedPresetExport (emulator->GetState().model);
+    ASSERT_TRUE (file.replaceWithData (dump.getData(), dump.getSize()));
+
+    auto& list = *Librarian().GetSlotList();
+    ScrollableListCell* cell = nullptr;
+    ASSERT_TRUE (Until ([&] {
+        if ((cell = list.GetCell (empty)) != nullptr && ! cell->isShowing())
+            list.ScrollToCell (cell);
+        return cell != nullptr && cell->isShowing();
+    }));
+    // The file manager's drop reaches the cell under the pointer, as the window's drop does.
+    pointer.MoveTo (*cell, cell->getLocalBounds().getCentre());
+    auto* target = dynamic_cast<juce::FileDragAndDropTarget*> (cell);
+    ASSERT_NE (target, nullptr);
+    const auto before = dialogs.GetShown().size();
+    ASSERT_TRUE (target->isInterestedInFileDrag ({ file.getFullPathName() }));
+    target->filesDropped ({ file.getFullPathName() }, 4, 4);
+    ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() > before; }, 10000)) << "the drop says nothing";
+    EXPECT_EQ (dialogs.GetShown().back().text, "Unable to import file.\nThe selected file format is not supported.");
+    EXPECT_EQ (SlotNames()[empty], kVort3EmulatorEmptySlotName);
+    int flags = 0;
+    Librarian().GetCurrentPage().slots.GetSlotFlags (empty, flags);
+    EXPECT_EQ (flags, 0) << "the slot is not marked for SAVE";
+    Keep ("damaged_drop");
 }

@@ -172,3 +172,19 @@ TEST (RackholdSlotPlans, ANamSlotIsReadFromItsDataElseFromTheDeviceUnlessEmptied
     EXPECT_FALSE (ReadRackholdNamSlot (slots, 1, "<EMPTY>", device).valid); // an empty name asks nobody
     EXPECT_EQ (asked, juce::Array<int> ({ 1 }));
 }
+
+// A save that leaves slots marked names each of them and why.
+TEST (RackholdSlotPlans, TheSaveReportNamesEachSlotLeftAndWhy)
+{
+    EXPECT_EQ (RackholdSaveReport (0, { "x" }), "");
+    EXPECT_EQ (RackholdSaveReport (1, { RackholdSaveFailureLine ("003 ", "Clean ", "the unit did not store it") }),
+               "1 slot could not be written. It stays marked for SAVE.\n\n003 Clean: the unit did not store it");
+    EXPECT_EQ (RackholdSaveFailureLine ("U1.0007", "", ""), "U1.0007: the unit did not confirm the write");
+    juce::StringArray many;
+    for (int i = 1; i <= 10; ++i)
+        many.add (RackholdSaveFailureLine (juce::String (i), "P", "why"));
+    const auto text = RackholdSaveReport (10, many);
+    EXPECT_TRUE (text.startsWith ("10 slots could not be written. They stay marked for SAVE.\n\n1 P: why\n"));
+    EXPECT_TRUE (text.contains ("\n8 P: why\n... and 2 more."));
+    EXPECT_FALSE (text.contains ("9 P"));
+}
