@@ -1,5 +1,7 @@
 #include "widgets/NameInputFilter.h"
 
+#include "widgets/NameRefusalWords.h"
+
 #include <juce_gui_extra/juce_gui_extra.h>
 
 namespace
@@ -105,7 +107,7 @@ juce::String NameInputFilter::Explain (const NAME_INPUT_REFUSAL& refusal, int ma
         for (auto c : refusal.characters)
         {
             accented = accented || c > 126;
-            const auto words = CharacterInWords (c);
+            const auto words = NameCharacterInWords (c);
             if (words.length() == 1)
                 drawn << words;
             else
@@ -122,29 +124,6 @@ juce::String NameInputFilter::Explain (const NAME_INPUT_REFUSAL& refusal, int ma
     if (refusal.cut)
         lines.add ("Up to " + juce::String (maxLength) + " characters fit here, as on the unit: the rest was left out.");
     return lines.joinIntoString ("\n");
-}
-
-juce::String NameInputFilter::CharacterInWords (juce::juce_wchar c)
-{
-    if (c > 0x20 && c <= 0xFF && c != 0x7F && ! (c >= 0x80 && c < 0xA0))
-        return juce::String::charToString (c);
-    return "U+" + juce::String::toHexString ((int) c).toUpperCase().paddedLeft ('0', 4);
-}
-
-juce::String NameRefusalMemory::Tell (const NAME_INPUT_REFUSAL& refusal, int maxLength)
-{
-    NAME_INPUT_REFUSAL told;
-    bool fresh = false;
-    for (auto c : refusal.characters)
-        if (! m_characters.containsChar (c))
-        {
-            m_characters << juce::String::charToString (c);
-            fresh = true;
-        }
-    if (fresh)
-        told.characters = m_characters;
-    told.cut = refusal.cut && ! std::exchange (m_saidCut, true);
-    return NameInputFilter::Explain (told, maxLength);
 }
 
 void RestrictNameInput (juce::TextEditor& editor, int maxLength, const juce::String& allowed)

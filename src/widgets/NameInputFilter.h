@@ -28,11 +28,8 @@ public:
     juce::String filterNewText (juce::TextEditor& editor, const juce::String& newInput) override;
 
     /** The guitarist's words for a refusal in a box of `maxLength` characters (empty when
-        nothing was refused). A character outside Latin-1, which the bubble's font may not
-        draw, is named by its code ("U+1F600"). */
+        nothing was refused). */
     static juce::String Explain (const NAME_INPUT_REFUSAL& refusal, int maxLength);
-    /** The character as the words show it: itself within Latin-1, else its code. */
-    static juce::String CharacterInWords (juce::juce_wchar c);
 
 private:
     int m_maxLength;
@@ -40,20 +37,8 @@ private:
     Refused m_refused;
 };
 
-/** What one edit has said of its refusals: each new character left out is told with every
-    one left out before it, and a cut once. Pure text. */
-class NameRefusalMemory
-{
-public:
-    /** The words for the bubble now, or empty when the refusal tells nothing new. */
-    juce::String Tell (const NAME_INPUT_REFUSAL& refusal, int maxLength);
-
-private:
-    juce::String m_characters;
-    bool m_saidCut = false;
-};
-
 /** Gives the editor the box's length and characters. A box that takes letters (a name)
-    says, in a bubble beside it, why characters or the rest of the text were left out
-    (NameRefusalMemory): names typed here take plain letters, digits and symbols. Other boxes (numbers) refuse as the framework does, without a word. Message thread. */
+    says, in a bubble beside it, once for each kind per edit, why a character or the rest
+    of the text was left out: the unit shows plain ASCII only, so an accented letter is
+    dropped. Other boxes (numbers) refuse as the framework does, without a word. Message thread. */
 void RestrictNameInput (juce::TextEditor& editor, int maxLength, const juce::String& allowed);

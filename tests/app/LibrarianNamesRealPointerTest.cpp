@@ -93,12 +93,12 @@ TEST_F (LibrarianNamesRealPointer, TheSearchTakesAPastedAccentAndMatchesTheNames
     auto* field = Librarian().GetSearchField();
     ASSERT_NE (field, nullptr);
     ClickOnce (*field);
-    ASSERT_TRUE (Until ([&] { return field->OpenEditor() != nullptr && field->OpenEditor()->hasKeyboardFocus (false); }, 10000))
+    ASSERT_TRUE (Until ([&] { return field->GetEditorLabel().getCurrentTextEditor() != nullptr && field->GetEditorLabel().getCurrentTextEditor()->hasKeyboardFocus (false); }, 10000))
         << "the search box takes the keyboard";
     juce::SystemClipboard::copyTextToClipboard (kCreme);
     pointer.TapKey (XK_v, true);
-    ASSERT_TRUE (Until ([&] { return field->OpenEditor() != nullptr && field->OpenEditor()->getText().isNotEmpty(); }, 10000));
-    EXPECT_EQ (field->OpenEditor()->getText(), kCreme);
+    ASSERT_TRUE (Until ([&] { return field->GetEditorLabel().getCurrentTextEditor() != nullptr && field->GetEditorLabel().getCurrentTextEditor()->getText().isNotEmpty(); }, 10000));
+    EXPECT_EQ (field->GetEditorLabel().getCurrentTextEditor()->getText(), kCreme);
     pointer.TapKey (XK_Return);
 
     auto* status = Librarian().GetSearchStatusLabel();

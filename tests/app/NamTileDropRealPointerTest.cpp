@@ -71,7 +71,9 @@ TEST_F (NamTileDropRealPointer, AModelDroppedOnTheTileIsAnsweredWhileQuickBuildI
     EXPECT_TRUE (Until ([&] { return Asked(); }, 20000)) << "no answer while the panel is open";
     EXPECT_TRUE (QuickBuild().isShowing());
     if (Asked())
+    {
         EXPECT_TRUE (dialogs.GetShown().back().text.startsWith ("Model: ")) << dialogs.GetShown().back().text;
+    }
     Keep ("nam_tile_drop_quick_build.png");
 
     // The panel closed: the drop is not answered a second time.

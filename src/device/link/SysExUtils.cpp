@@ -215,10 +215,9 @@ juce::String Latin1ToString (const uint8_t* bytes, int count)
     return text;
 }
 
-juce::String Latin1OfField (const void* field, size_t size)
+juce::String Latin1OfField (const char* field, size_t size)
 {
-    return field != nullptr ? Latin1ToString (static_cast<const uint8_t*> (field),
-                                              (int) strnlen (static_cast<const char*> (field), size))
+    return field != nullptr ? Latin1ToString (reinterpret_cast<const uint8_t*> (field), (int) strnlen (field, size))
                             : juce::String();
 }
 

@@ -55,10 +55,9 @@ juce::String ReadSeptetString (const uint8_t* bytes, int numBytes, int count, in
 
 /** Latin-1 text of bytes. */
 juce::String Latin1ToString (const uint8_t* bytes, int count);
-/** Latin-1 text of a fixed-size name field up to its first zero (or its end): the one
-    reader of the unit's names (presets, scenes, cabs, NAM models, blocks), which need not
-    end in a zero. */
-juce::String Latin1OfField (const void* field, size_t size);
+/** Latin-1 text of a fixed-size name field up to its first zero (or its end): the unit's
+    names, which need not end in a zero. */
+juce::String Latin1OfField (const char* field, size_t size);
 /** The text as `count` Latin-1 bytes, padded with spaces. A character Latin-1 cannot hold
     becomes '?': its low byte alone would read back as another character. */
 void StringToLatin1 (const juce::String& text, uint8_t* out, int count);

@@ -88,7 +88,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetTranslator)
 };
-
-/** Whether a preset dump of `model` is whole: its frame, its messages' sums, its word
-    count and its data checksum all agree (ParsePresetDump). Any thread. */
-bool IsWholePresetDump (const juce::MemoryBlock& dump, uint8_t model);

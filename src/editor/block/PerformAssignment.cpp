@@ -23,7 +23,7 @@ constexpr int kFirstInputOutput = 37, kLastInputOutput = 45;
 
 juce::String StateName (const BLOCK_STATE& s)
 {
-    return Latin1OfField (&s.words[8], 32).trim();
+    return Latin1OfField (reinterpret_cast<const char*> (&s.words[8]), 32).trim();
 }
 } // namespace
 

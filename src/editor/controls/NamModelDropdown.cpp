@@ -6,7 +6,7 @@
 #include "core/SkinArchive.h"
 #include "device/link/DeviceModelTables.h"
 #include "editor/controls/NamTypeHelpers.h"
-#include "widgets/NameInputFilter.h"
+#include "widgets/NameRefusalWords.h"
 
 #include <limits>
 
@@ -28,7 +28,7 @@ juce::String BeyondLatin1 (const juce::String& name)
     juce::StringArray words;
     for (auto c : name)
         if (c > 0xFF)
-            words.addIfNotAlreadyThere (NameInputFilter::CharacterInWords (c));
+            words.addIfNotAlreadyThere (NameCharacterInWords (c));
     return words.joinIntoString (", ");
 }
 
