@@ -91,8 +91,110 @@ juce::String Squeezed (const juce::String& line)
     return out;
 }
 
+/** The character arrays of each record type the tree declares (`struct NAM_MODEL_RECORD
+    { char name[32]; ... }`), by type name. */
+std::map<juce::String, std::set<juce::String>> RecordFields (const std::map<juce::String, juce::String>& tree)
+{
+    std::map<juce::String, std::set<juce::String>> records;
+    for (const auto& entry : tree)
+    {
+        const auto& text = entry.second;
+        for (const auto* keyword : { "struct", "class" })
+            for (int at = FindWord (text, keyword); at >= 0; at = FindWord (text, keyword, at + 1))
+            {
+                auto p = text.getCharPointer() + at + (int) strlen (keyword);
+                while (juce::CharacterFunctions::isWhitespace (*p))
+                    ++p;
+                juce::String type;
+                while (IsWordChar (*p))
+                    type += *p++;
+                while (! p.isEmpty() && *p != '{' && *p != ';' && *p != '(')
+                    ++p;
+                if (type.isEmpty() || *p != '{')
+                    continue;
+                // The body, up to its matching brace.
+                const auto open = p;
+                int depth = 0;
+                for (; ! p.isEmpty(); ++p)
+                {
+                    depth += *p == '{' ? 1 : *p == '}' ? -1 : 0;
+                    if (depth == 0)
+                        break;
+                }
+                const juce::String body (open, p);
+                for (const auto& field : NamesDeclared (body, { "char", "uint8_t", "uint8" }, true))
+                    records[type].insert (field);
+            }
+    }
+    return records;
+}
+
+/** The record type the file gives a variable (`NAM_MODEL_RECORD record`, `const REC& r`,
+    `auto r = std::make_unique<REC>()`); empty when it gives it none of `records`. */
+juce::String TypeOfVariable (const juce::String& text, const juce::String& variable,
+                             const std::map<juce::String, std::set<juce::String>>& records)
+{
+    for (int at = FindWord (text, variable); at >= 0; at = FindWord (text, variable, at + 1))
+    {
+        const auto after = text.substring (at + variable.length()).trimStart();
+        if (after.startsWith ("= std::make_unique<"))
+        {
+            const auto made = after.fromFirstOccurrenceOf ("<", false, false).upToFirstOccurrenceOf (">", false, false).trim();
+            if (records.count (made) != 0)
+                return made;
+            continue;
+        }
+        auto before = text.substring (0, at).trimEnd();
+        while (before.endsWithChar ('&') || before.endsWithChar ('*'))
+            before = before.dropLastCharacters (1).trimEnd();
+        int start = before.length();
+        while (start > 0 && IsWordChar (before[start - 1]))
+            --start;
+        if (const auto type = before.substring (start); records.count (type) != 0)
+            return type;
+    }
+    return {};
+}
+
+/** Whether the line makes a framework string of a record's character array: `String (r->name)`,
+    `String (r.names[2], 8)`, where the file's `r` is of a record type with that array. */
+bool MakesStringOfField (const juce::String& line, const juce::String& text,
+                         const std::map<juce::String, std::set<juce::String>>& records)
+{
+    for (const auto* open : { "String(", "String{" })
+        for (int at = FindWord (line, open); at >= 0; at = FindWord (line, open, at + 1))
+        {
+            auto p = line.getCharPointer() + at + (int) strlen (open);
+            juce::String variable, field;
+            while (IsWordChar (*p))
+                variable += *p++;
+            if (*p == '.')
+                ++p;
+            else if (*p == '-' && p[1] == '>')
+                p += 2;
+            else
+                continue;
+            while (IsWordChar (*p))
+                field += *p++;
+            while (*p == '[')
+            {
+                while (! p.isEmpty() && *p != ']')
+                    ++p;
+                if (*p == ']')
+                    ++p;
+            }
+            if (variable.isEmpty() || field.isEmpty() || (*p != ')' && *p != '}' && *p != ','))
+                continue;
+            const auto record = records.find (TypeOfVariable (text, variable, records));
+            if (record != records.end() && record->second.count (field) != 0)
+                return true;
+        }
+    return false;
+}
+
 /** Why a line (squeezed) makes a string of bytes unchecked, or empty. */
-juce::String Offence (const juce::String& line, const std::set<juce::String>& blocks, const std::set<juce::String>& arrays)
+juce::String Offence (const juce::String& line, const std::set<juce::String>& blocks, const std::set<juce::String>& arrays,
+                      const juce::String& text, const std::map<juce::String, std::set<juce::String>>& records)
 {
     // A string literal as the argument is the program's own text.
     for (const auto* maker : { "fromUTF8", "CharPointer_UTF8" })
@@ -119,6 +221,8 @@ juce::String Offence (const juce::String& line, const std::set<juce::String>& bl
         for (const auto* open : { "String(", "String{" })
             if (FindWord (line, open + name + ")") >= 0 || FindWord (line, open + name + ",") >= 0)
                 return "String (const char*) of a buffer";
+    if (MakesStringOfField (line, text, records))
+        return "String (const char*) of a record's field";
     return {};
 }
 
@@ -128,6 +232,7 @@ std::vector<std::string> FindUncheckedText (const std::map<juce::String, juce::S
 {
     std::vector<std::string> faults;
     std::set<const OWN_TEXT*> used;
+    const auto records = RecordFields (tree);
     for (const auto& [path, text] : tree)
     {
         if (path == "core/Utf8Text.cpp")
@@ -141,7 +246,7 @@ std::vector<std::string> FindUncheckedText (const std::map<juce::String, juce::S
             const auto trimmed = lines[n].trim();
             if (trimmed.startsWith ("//") || trimmed.startsWith ("*") || trimmed.startsWith ("/*"))
                 continue;
-            const auto what = Offence (Squeezed (trimmed), blocks, arrays);
+            const auto what = Offence (Squeezed (trimmed), blocks, arrays, text, records);
             if (what.isEmpty())
                 continue;
             const OWN_TEXT* own = nullptr;
@@ -181,6 +286,12 @@ TEST (SourceTextFromBytes, EachUncheckedMakerIsNamedWithItsLine)
         { "app/Files.cpp", "auto a = file.loadFileAsString();\nauto b = in->readEntireStreamAsString();\n"
                            "auto c = juce::SystemStats::getEnvironmentVariable (\"HOME\", {});\nauto d = juce::String (juce::CharPointer_UTF8 (p));\n" },
         { "skin/MenuItemDef.cpp", "text = juce::String::fromUTF8 (row->text);\n" },
+        { "device/Record.h", "struct REC\n{\n    char name[32];\n    char scenes[8][32];\n    int count;\n};\n" },
+        { "librarian/Slots.cpp", "return juce::String (record->name).trim();\nauto a = String (rec.scenes[2], 32);\n"
+                                 "auto b = juce::String (rec.count);\nauto c = Latin1OfField (rec.name, sizeof (rec.name));\n"
+                                 "auto d = juce::String (row->name);\n"
+                                 "auto record = std::make_unique<REC>();\nvoid F (const REC& rec, const ROW* row);\n" },
+        { "librarian/Rows.h", "struct ROW\n{\n    const char* name;\n};\n" },
     };
     EXPECT_EQ (FindUncheckedText (tree), (std::vector<std::string> {
                                              "app/Files.cpp:1: loadFileAsString: auto a = file.loadFileAsString();",
@@ -190,6 +301,8 @@ TEST (SourceTextFromBytes, EachUncheckedMakerIsNamedWithItsLine)
                                              "core/Web.cpp:1: fromUTF8: auto host = juce::String::fromUTF8 (value);",
                                              "device/Names.cpp:3: String (const char*) of a buffer: return juce::String (name).trim();",
                                              "device/Names.cpp:4: String (const char*) of a buffer: x = juce::String (reinterpret_cast<const char*> (clean), 32);",
+                                             "librarian/Slots.cpp:1: String (const char*) of a record's field: return juce::String (record->name).trim();",
+                                             "librarian/Slots.cpp:2: String (const char*) of a record's field: auto a = String (rec.scenes[2], 32);",
                                              "t3k/Reply.cpp:3: MemoryBlock::toString: return reply.toString();",
                                              "t3k/Reply.cpp:6: MemoryBlock::toString: auto t = response.body.toString();",
                                              "unused: skin/MenuItemDef.cpp: fromUTF8 (row->description)",

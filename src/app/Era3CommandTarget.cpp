@@ -4,7 +4,7 @@
 #include "app/commands/DeviceNotificationRules.h"
 #include "app/panels/PickerSlot.h"
 #include "core/ProgramLauncher.h"
-#include "core/Utf8Text.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/DeviceEventsListening.h"
 #include "widgets/DeviceEnumerator.h"
 #include "app/commands/UpdateAllPresetsPopup.h"
@@ -24,7 +24,7 @@ constexpr int kEditBuffer = 127;
 
 juce::String FieldText (const char* field, size_t size)
 {
-    return TextOfField (field, size);
+    return Latin1OfField (field, size);
 }
 
 /** The block ids of the grid words, for the grid queries. */

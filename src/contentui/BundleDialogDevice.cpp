@@ -1,6 +1,6 @@
 #include "contentui/BundleDialogDevice.h"
 
-#include "core/Utf8Text.h"
+#include "device/link/SysExUtils.h"
 #include "device/manager/Era3DeviceManager.h"
 
 DeviceEvents& BundleDialogDeviceForManager::GetEvents() { return m_manager.GetEvents(); }
@@ -60,7 +60,7 @@ juce::StringArray BundleDialogDeviceForManager::GetNamSlotNames()
     m_manager.GetNamSlots (slots);
     juce::StringArray names;
     for (const auto& s : slots)
-        names.add (TextOfField (s.name, sizeof (s.name)).trim());
+        names.add (Latin1OfField (s.name, sizeof (s.name)).trim());
     return names;
 }
 

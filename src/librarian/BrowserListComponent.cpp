@@ -119,10 +119,7 @@ void BrowserListComponent::InitializeSkinComponents (const SkinManager* skin)
             m_searchField = CreateReadoutFromSkin (skin, e, name, this);
             if (m_searchField != nullptr)
             {
-                juce::String printable;
-                for (juce::juce_wchar c = ' '; c <= '~'; ++c)
-                    printable += juce::String::charToString (c);
-                m_searchField->SetInputRestrictions (31, printable);
+                // A search takes any text: it matches the names as shown, accents and all.
                 m_searchField->SetEditorBounds (m_searchField->GetTextRect());
                 VortaneReadout::ApplySkinEditorColours (m_searchField.get(), e);
                 ApplyAccessibilityLabel (m_searchField.get(), e, "Search browser");

@@ -147,10 +147,7 @@ void PICKER_WIDGETS::ReadWidget (SkinManager* store, const juce::XmlElement& e, 
         PlaceSkinWidget (editSearch, CreateReadoutFromSkin (store, &e, name, &changes), offset, parent);
         if (editSearch == nullptr)
             return;
-        juce::String printable;
-        for (juce::juce_wchar c = ' '; c <= '~'; ++c)
-            printable += juce::String::charToString (c);
-        editSearch->SetInputRestrictions (31, printable);
+        // A search takes any text: it matches the names as shown, accents and all.
         editSearch->SetEditorBounds (editSearch->GetTextRect());
         VortaneReadout::ApplySkinEditorColours (editSearch.get(), &e);
         skinPlaceholder = e.getStringAttribute ("placeholderText");

@@ -42,6 +42,13 @@ const std::pair<int, const char*> kDefaults[] = {
 };
 
 RACKHOLD_IMPORT_VERDICT Accept() { return { true, 0, {} }; }
+
+// A preset whose frame, sums, word count or data checksum disagree is damaged.
+bool IsWholePresetDump (const juce::MemoryBlock& dump, uint8_t model)
+{
+    PresetTranslator reader;
+    return reader.ParsePresetDump (dump, model);
+}
 RACKHOLD_IMPORT_VERDICT Refuse (int id) { return { false, id, GetRackholdImportDefault (id) }; }
 RACKHOLD_IMPORT_VERDICT Fixed (const char* text) { return { false, 0, text }; }
 
@@ -59,7 +66,7 @@ RACKHOLD_IMPORT_VERDICT JudgeByTable (int tab, const juce::String& extension, co
             if (tab != TAB_PRESETS)
                 return Refuse (28);
             if (AreModelsCompatible (deviceModel, fileModel, differs))
-                return Accept();
+                return IsWholePresetDump (data, fileModel) ? Accept() : Refuse (67);
             {
                 auto verdict = Refuse (31);
                 verdict.text = verdict.text.replace ("<VEXLMODEL>", GetDeviceModelName (fileModel));

@@ -1,5 +1,7 @@
 #include "widgets/NameInputFilter.h"
 
+#include "widgets/NameRefusalWords.h"
+
 #include <juce_gui_extra/juce_gui_extra.h>
 
 namespace
@@ -24,13 +26,9 @@ public:
     }
 
 private:
-    void Say (NAME_INPUT_REFUSAL refusal)
+    void Say (const NAME_INPUT_REFUSAL& refusal)
     {
-        if (std::exchange (m_saidCharacters, m_saidCharacters || refusal.characters.isNotEmpty()))
-            refusal.characters.clear();
-        if (std::exchange (m_saidCut, m_saidCut || refusal.cut))
-            refusal.cut = false;
-        const auto text = NameInputFilter::Explain (refusal, m_maxLength);
+        const auto text = m_said.Tell (refusal, m_maxLength);
         auto* top = m_editor != nullptr ? m_editor->getTopLevelComponent() : nullptr;
         if (text.isEmpty() || top == nullptr)
             return;
@@ -50,7 +48,7 @@ private:
     NameInputFilter m_filter;
     juce::Component::SafePointer<juce::TextEditor> m_editor;
     std::unique_ptr<juce::BubbleMessageComponent> m_bubble;
-    bool m_saidCharacters = false, m_saidCut = false;
+    NameRefusalMemory m_said;
 };
 
 bool TakesLetters (const juce::String& allowed) { return allowed.isEmpty() || allowed.containsChar ('A'); }
@@ -64,11 +62,19 @@ NameInputFilter::NameInputFilter (int maxLength, juce::String allowed, Refused r
 juce::String NameInputFilter::Filter (const juce::String& newInput, int roomLeft, NAME_INPUT_REFUSAL& refusal) const
 {
     juce::String kept;
+    bool dropped = false; // since the last character kept
     for (auto c : newInput)
     {
         if (m_allowed.isEmpty() || m_allowed.containsChar (c))
-            kept << juce::String::charToString (c);
-        else if (! refusal.characters.containsChar (c))
+        {
+            // A character left out between two spaces leaves one space, not two.
+            if (! (c == ' ' && dropped && kept.endsWithChar (' ')))
+                kept << juce::String::charToString (c);
+            dropped = false;
+            continue;
+        }
+        dropped = true;
+        if (! refusal.characters.containsChar (c))
             refusal.characters << juce::String::charToString (c);
     }
     if (m_maxLength > 0 && roomLeft >= 0 && kept.length() > roomLeft)
@@ -96,11 +102,24 @@ juce::String NameInputFilter::Explain (const NAME_INPUT_REFUSAL& refusal, int ma
     if (refusal.characters.isNotEmpty())
     {
         bool accented = false;
+        juce::String drawn;
+        juce::StringArray named;
         for (auto c : refusal.characters)
+        {
             accented = accented || c > 126;
-        lines.add (accented ? "The unit shows plain letters, digits and symbols only, no accents: \""
-                                  + refusal.characters + "\" left out."
-                            : "\"" + refusal.characters + "\" cannot be used here.");
+            const auto words = NameCharacterInWords (c);
+            if (words.length() == 1)
+                drawn << words;
+            else
+                named.add (words);
+        }
+        juce::StringArray what;
+        if (drawn.isNotEmpty())
+            what.add ("\"" + drawn + "\"");
+        what.addArray (named);
+        const auto list = what.joinIntoString (" and ");
+        lines.add (accented ? "Names typed here take plain letters, digits and symbols: " + list + " left out."
+                            : list + " cannot be used here.");
     }
     if (refusal.cut)
         lines.add ("Up to " + juce::String (maxLength) + " characters fit here, as on the unit: the rest was left out.");

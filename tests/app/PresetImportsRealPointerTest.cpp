@@ -375,3 +375,35 @@ TEST_F (PresetImportsRealPointer, ImportPresetFromTheMenuPutsTheExportedFileInTh
     EXPECT_EQ (GetVort3EmulatorStoredPresetName (state, kOther).trim(), "Twin Amps");
     Keep ("05_preset_imported");
 }
+
+// A preset file with two bytes changed (still seven-bit SysEx) went to the edit buffer as
+// it was: it is refused at Import Preset, as other bad files are.
+TEST_F (PresetImportsRealPointer, ADamagedPresetFileIsRefusedAtImportPreset)
+{
+    const auto file = home.Get().getChildFile ("Damaged.syx");
+    dialogs.ChooseNext (file);
+    ASSERT_TRUE (FromPresetMenu ("Export Preset..."));
+    ASSERT_TRUE (Until ([&] { return file.existsAsFile() && Idle(); })) << "the preset file is written";
+    juce::MemoryBlock dump;
+    ASSERT_TRUE (file.loadFileAsData (dump));
+    auto* bytes = static_cast<uint8_t*> (dump.getData());
+    size_t at = 1; // into the first data message, past the header's
+    while (at < dump.getSize() && bytes[at] != 0xF0)
+        ++at;
+    at += 20;
+    ASSERT_LT (at + 1, dump.getSize());
+    bytes[at] = (uint8_t) ((bytes[at] + 1) & 0x7F);
+    bytes[at + 1] = (uint8_t) ((bytes[at + 1] + 3) & 0x7F);
+    ASSERT_TRUE (file.replaceWithData (dump.getData(), dump.getSize()));
+
+    LoadFromThePicker (kOther);
+    ASSERT_TRUE (Until ([&] { return ShowsName ("Twin Amps"); }));
+    const auto before = dialogs.GetShown().size();
+    dialogs.ChooseNext (file);
+    ASSERT_TRUE (FromPresetMenu ("Import Preset..."));
+    ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() > before && Idle(); })) << "the import says nothing";
+    EXPECT_EQ (dialogs.GetShown().back().text, "Unable to import file.\nThe selected file format is not supported.");
+    EXPECT_EQ (emulator->GetState().edit.current.name.trim(), "Twin Amps");
+    EXPECT_TRUE (ShowsName ("Twin Amps"));
+    Keep ("06_damaged_refused");
+}

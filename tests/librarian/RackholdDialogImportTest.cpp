@@ -59,6 +59,23 @@ juce::File CopyOfSharedIr (const TempFolder& tmp, const char* shared, const char
     return copy;
 }
 
+/** A preset dump with two bytes inside its first data message changed: still seven-bit, so
+    still well-formed SysEx, but its sums no longer agree. */
+juce::MemoryBlock Damaged (juce::MemoryBlock dump)
+{
+    auto* bytes = static_cast<uint8_t*> (dump.getData());
+    size_t at = 1;
+    while (at < dump.getSize() && bytes[at] != 0xF0)
+        ++at;
+    at += 20;
+    if (at + 1 < dump.getSize())
+    {
+        bytes[at] = (uint8_t) ((bytes[at] + 1) & 0x7F);
+        bytes[at + 1] = (uint8_t) ((bytes[at + 1] + 3) & 0x7F);
+    }
+    return dump;
+}
+
 juce::File PresetFile (const juce::File& file, uint8_t model, const juce::String& name)
 {
     auto words = GenerateVort3EmulatorPreset (model, 4);
@@ -107,6 +124,7 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
     const auto preset = browserfix::Write (tmp / "p.syx", browserfix::Preset ("P"));
     const auto cab = browserfix::Write (tmp / "c.syx", browserfix::CabDump ("C"));
     const auto bundle = browserfix::Write (tmp / "b.vexlBundle", browserfix::Preset ("B"));
+    const auto damaged = browserfix::Write (tmp / "d.syx", Damaged (browserfix::Preset ("D")));
     const auto wavenet = SharedDataFile ("nam/wavenet.nam");
     const auto slimmable = SharedDataFile ("nam/slimmable_container.nam");
     RW_SKIP_WITHOUT_SHARED_FILE (wavenet);
@@ -125,6 +143,7 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
         { 2, { cab.getFullPathName() }, kRackholdStandardIntoPlenix },
         { 0, { preset.getFullPathName(), bundle.getFullPathName() }, kRackholdBundleRefusal },
         { 1, { (tmp / "gone.wav").getFullPathName() }, GetRackholdImportDefault (67) },
+        { 0, { damaged.getFullPathName() }, GetRackholdImportDefault (67) },
     };
     for (const auto& c : cases)
     {

@@ -3,7 +3,7 @@
 #include "app/commands/PresetFileOpener.h"
 #include "app/panels/PickerSlot.h"
 #include "core/Dialogs.h"
-#include "core/Utf8Text.h"
+#include "device/link/SysExUtils.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
 #include <cstring>
@@ -121,7 +121,7 @@ void PresetPicker::ConfirmSaveTo (int preset, std::function<void (bool)> answere
     PRESET_STATUS status;
     juce::String current;
     if (device->GetPresetStatus (status))
-        current = TextOfField (status.name, sizeof (status.name));
+        current = Latin1OfField (status.name, sizeof (status.name));
     const int base = m_context.settings != nullptr ? m_context.settings->m_presetNumberOffset : 0;
     const auto text = m_context.Text (kReplaceText)
                           .replace ("<number>", juce::String::formatted ("%0.3d", base + preset))

@@ -440,11 +440,10 @@ int ParamMessageCodec::ReadCabNameReply (const juce::MidiMessage* reply, juce::S
         name = {};
         return 0;
     }
+    // Latin-1, as the unit's other names are read.
     char buffer[32];
     Text31Buffer (Reply(), buffer);
-    auto* bytes = reinterpret_cast<uint8_t*> (buffer);
-    SpacesForNonAscii (bytes, 32);
-    name = TextUpToZero (bytes, 32);
+    name = Latin1OfField (buffer, sizeof (buffer));
     value = Reply().value;
     return 0;
 }

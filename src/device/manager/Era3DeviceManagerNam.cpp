@@ -5,6 +5,7 @@
 
 #include "content/NamDumpCodec.h"
 #include "device/link/DeviceProtocol.h"
+#include "device/link/SysExUtils.h"
 #include "model/catalogue/EffectManager.h"
 
 #include <cstring>
@@ -18,7 +19,7 @@ constexpr int kCaptureModeParam = 114;
 juce::String NameText (const NAM_SLOT_INFO& record)
 {
     // The device's names are Latin-1.
-    return Latin1ToString (reinterpret_cast<const uint8_t*> (record.name), (int) ::strnlen (record.name, sizeof (record.name))).trim();
+    return Latin1OfField (record.name, sizeof (record.name)).trim();
 }
 } // namespace
 

@@ -81,8 +81,7 @@ bool PolledDeviceState::GetCurrentPresetName (juce::String& out) const
     const std::lock_guard<std::mutex> lock (m_lock);
     if (! m_statusValid)
         return false;
-    const auto* name = m_status.name;
-    out = Latin1ToString (reinterpret_cast<const uint8_t*> (name), (int) ::strnlen (name, sizeof (m_status.name)));
+    out = Latin1OfField (m_status.name, sizeof (m_status.name));
     return true;
 }
 

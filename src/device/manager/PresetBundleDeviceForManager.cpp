@@ -23,7 +23,7 @@ DEVICE_THREAD_SERVICES ServicesOf (MidiProcessing* transport, GlobalConfiguratio
 
 juce::String NameOf (const char (&field)[32])
 {
-    return Latin1ToString (reinterpret_cast<const uint8_t*> (field), (int) strnlen (field, sizeof (field))).trim();
+    return Latin1OfField (field, sizeof (field)).trim();
 }
 } // namespace
 

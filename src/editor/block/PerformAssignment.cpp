@@ -1,6 +1,6 @@
 #include "editor/block/PerformAssignment.h"
 
-#include "core/Utf8Text.h"
+#include "device/link/SysExUtils.h"
 #include "editor/controls/Era3ControlManager.h"
 
 #include <cstring>
@@ -23,7 +23,7 @@ constexpr int kFirstInputOutput = 37, kLastInputOutput = 45;
 
 juce::String StateName (const BLOCK_STATE& s)
 {
-    return TextOfField (&s.words[8], 32).trim();
+    return Latin1OfField (reinterpret_cast<const char*> (&s.words[8]), 32).trim();
 }
 } // namespace
 

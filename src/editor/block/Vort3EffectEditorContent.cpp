@@ -163,9 +163,31 @@ bool Vort3EffectEditorContent::DropNamModelOnBlock (uint16_t blockId, const juce
     JUCE_ASSERT_MESSAGE_THREAD
     if (GetEffectType (blockId) != effect_editor::kNamPlayerType)
         return false;
-    // The model box aims at the slot the block plays once its value is shown.
-    m_pendingNamFile = file;
-    m_pendingNamBlock = blockId;
+    // The slot the block plays is known from its last value: the drop is answered now,
+    // whether or not the page's model box is shown. Without one the box answers once
+    // its value is shown.
+    uint32_t channel = 0;
+    PARAM_VALUE value;
+    if (m_services.Status() != nullptr && m_services.Status()->GetBlockChannel (blockId, channel)
+        && m_services.effects != nullptr && m_services.effects->FindParameter (blockId, 0, (int) channel, value))
+    {
+        if (m_tileDrop == nullptr)
+        {
+            m_tileDrop = std::make_unique<NamModelDropdown>();
+            m_tileDrop->AddListener (this);
+        }
+        const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), value.intValue, GetNamScratchSlot());
+        m_tileDrop->SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
+        if (auto* device = m_services.Status())
+            m_tileDrop->SetDeviceModel (device->GetModel());
+        m_pendingNamFile = juce::File();
+        m_tileDrop->HandleDroppedFile (file);
+    }
+    else
+    {
+        m_pendingNamFile = file;
+        m_pendingNamBlock = blockId;
+    }
     if (blockId != m_blockId)
         SelectBlock (blockId, true);
     else

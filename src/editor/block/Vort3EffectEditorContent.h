@@ -26,7 +26,8 @@ public:
         sent to the device as one download, then the model names are read again. */
     void NamModelDropped (NamModelDropdown* dropdown) override;
     /** A NAM model file dropped on the grid's tile of a NAM Player: the block is shown and
-        its model box takes the file as if it were dropped there; false for another block. */
+        the drop is answered at once for the slot the block plays, as its model box answers
+        one, whatever panel covers the page; false for another block. */
     bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file);
     /** The page's metadata shows the record its slot holds now. */
     void OnNamModelsRefreshed() override;
@@ -87,6 +88,8 @@ private:
         its target slot. */
     juce::File m_pendingNamFile;
     uint16_t m_pendingNamBlock = 0;
+    /** Answers a drop on a tile without the page's model box (never shown). */
+    std::unique_ptr<NamModelDropdown> m_tileDrop;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EffectEditorContent)
 };

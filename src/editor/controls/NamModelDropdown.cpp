@@ -6,6 +6,7 @@
 #include "core/SkinArchive.h"
 #include "device/link/DeviceModelTables.h"
 #include "editor/controls/NamTypeHelpers.h"
+#include "widgets/NameRefusalWords.h"
 
 #include <limits>
 
@@ -19,6 +20,16 @@ bool IsModelFile (const juce::File& file)
 {
     const auto extension = file.getFileExtension();
     return extension.equalsIgnoreCase (".nam") || extension.equalsIgnoreCase (".syx");
+}
+
+/** The characters of `name` a Latin-1 name field cannot hold, each once, in words. */
+juce::String BeyondLatin1 (const juce::String& name)
+{
+    juce::StringArray words;
+    for (auto c : name)
+        if (c > 0xFF)
+            words.addIfNotAlreadyThere (NameCharacterInWords (c));
+    return words.joinIntoString (", ");
 }
 
 NAM_SLOT_INFO UnsetSlotRecord()
@@ -154,11 +165,19 @@ void NamModelDropdown::HandleDroppedFile (const juce::File& file)
         Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kAppName, error);
         return;
     }
+    juce::String lost;
     if (GetNamTextField (m_model->name).isEmpty())
-        CopyToNamTextField (file.getFileNameWithoutExtension(), kNamTextLength, m_model->name);
+    {
+        const auto fileName = file.getFileNameWithoutExtension();
+        lost = BeyondLatin1 (fileName.substring (0, kNamTextLength));
+        CopyToNamTextField (fileName, kNamTextLength, m_model->name);
+    }
 
     const bool scratch = m_targetBank == kNamScratchBank;
     auto text = "Model: " + GetNamTextField (m_model->name) + "\n";
+    // Told here, once: the unit's names hold Latin-1 characters only.
+    if (lost.isNotEmpty())
+        text << lost << " cannot be held in the unit's names and became \"?\".\n";
     text << (scratch ? juce::String ("Send to the scratchpad (TEMP)?") : "Install to slot " + juce::String (m_targetSlot + 1) + "?");
     juce::Component::SafePointer<NamModelDropdown> self (this);
     Dialogs::Get().AskYesNo (Dialogs::Icon::Info, scratch ? "Audition NAM Model?" : "Install NAM Model?", text, "OK", "Cancel",

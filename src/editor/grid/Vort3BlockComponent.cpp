@@ -2,7 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/PackShorts.h"
-#include "core/Utf8Text.h"
+#include "device/link/SysExUtils.h"
 #include "device/family/BlockIds.h"
 #include "device/manager/roles/GridOps.h"
 #include "editor/CommandInvoker.h"
@@ -79,7 +79,7 @@ juce::String ChannelLetter (int channel) { return juce::String::charToString ((j
 
 juce::String BlockStateWords::Text (const BLOCK_STATE& s, int firstWord, int bytes)
 {
-    return TextOfField (&s.words[firstWord], (size_t) juce::jmax (0, bytes));
+    return Latin1OfField (reinterpret_cast<const char*> (&s.words[firstWord]), (size_t) juce::jmax (0, bytes));
 }
 
 const MENU_ITEM_DEF* Vort3BlockComponent::GetBlockMenuTable() { return kBlockMenu; }

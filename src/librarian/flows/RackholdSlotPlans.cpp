@@ -122,7 +122,7 @@ bool IsRackholdNamSlotEmpty (const DeviceSlotBank& slots, int slot, const juce::
     uint8_t bank = 0;
     uint16_t number = 0;
     if (slots.GetSlotData (slot, data) && data.getSize() > 0 && DecodeNamDump (data, *record, bank, number))
-        return record->name[0] == 0 || juce::String (record->name).trim() == RackholdEmptyName();
+        return record->name[0] == 0 || GetNamTextField (record->name).trim() == RackholdEmptyName();
     return IsEmptied (slots, slot);
 }
 
@@ -208,12 +208,25 @@ RACKHOLD_TEXT RackholdCloseQuestion (int job)
     return { 72, "Amp Reset operation in progress.\nDo you want to stop operations and close now?" };
 }
 
-juce::String RackholdSaveReport (int left)
+juce::String RackholdSaveReport (int left, const juce::StringArray& why)
 {
     if (left <= 0)
         return {};
-    return left == 1 ? juce::String ("1 slot could not be written. It stays marked for SAVE.")
-                     : juce::String (left) + " slots could not be written. They stay marked for SAVE.";
+    auto text = left == 1 ? juce::String ("1 slot could not be written. It stays marked for SAVE.")
+                          : juce::String (left) + " slots could not be written. They stay marked for SAVE.";
+    // A long list is cut: the dialog must fit on the screen.
+    constexpr int kMostLines = 8;
+    if (! why.isEmpty())
+        text << "\n\n" << why.joinIntoString ("\n", 0, kMostLines);
+    if (why.size() > kMostLines)
+        text << "\n... and " << juce::String (why.size() - kMostLines) << " more.";
+    return text;
+}
+
+juce::String RackholdSaveFailureLine (const juce::String& number, const juce::String& name, const juce::String& why)
+{
+    const auto slot = (number.trim() + " " + name.trim()).trim();
+    return slot + ": " + (why.isNotEmpty() ? why : juce::String ("the unit did not confirm the write"));
 }
 
 juce::String RackholdSelectionText (int count)

@@ -93,8 +93,11 @@ struct RACKHOLD_TEXT
 };
 RACKHOLD_TEXT RackholdCloseQuestion (int job);
 
-/** What a save that ended says when `left` slots stay marked; empty when none does. */
-juce::String RackholdSaveReport (int left);
+/** What a save that ended says when `left` slots stay marked; empty when none does. Each
+    line of `why` ("003 Clean: the unit did not store it") follows, one a line. */
+juce::String RackholdSaveReport (int left, const juce::StringArray& why = {});
+/** One line of a save's report: the slot as its list shows it and why it stays marked. */
+juce::String RackholdSaveFailureLine (const juce::String& number, const juce::String& name, const juce::String& why);
 
 /** The status line's text for a selection of `count` cells ("Nothing selected", ...). */
 juce::String RackholdSelectionText (int count);

@@ -94,6 +94,17 @@ bool RackholdThread::IsItemDone (int slotIndex) const
     return false;
 }
 
+juce::String RackholdThread::GetItemFailure (int slotIndex) const
+{
+    if (isThreadRunning())
+        return {};
+    const std::lock_guard<std::mutex> lock (m_itemsLock);
+    for (const auto* item : m_items)
+        if (item->slotIndex == slotIndex && ! item->done)
+            return item->failure;
+    return {};
+}
+
 bool RackholdThread::GetItemData (int slotIndex, juce::MemoryBlock& out) const
 {
     if (isThreadRunning())
@@ -150,6 +161,13 @@ void RackholdThread::MarkDone (LIBRARIAN_ITEM& item)
 {
     const std::lock_guard<std::mutex> lock (m_itemsLock);
     item.done = true;
+}
+
+bool RackholdThread::MarkFailed (LIBRARIAN_ITEM& item, const char* why)
+{
+    const std::lock_guard<std::mutex> lock (m_itemsLock);
+    item.failure = why;
+    return false;
 }
 
 int RackholdThread::DisplayNumber (int preset) const
@@ -246,12 +264,27 @@ void RackholdThread::WritePresets()
         // An untranslated dump of another model must not reach the device.
         if (m_device == nullptr || ! m_device->TranslatePresetForDevice (item.data)
             || ! m_device->SetPresetDumpDestination (kEditBuffer, kEditBuffer, item.data))
+        {
+            MarkFailed (item, "its preset data is damaged or not for this unit");
             continue;
+        }
         step (1);
-        if (! LoadPreset (item.deviceSlot) || threadShouldExit())
+        if (threadShouldExit())
             continue;
+        if (! LoadPreset (item.deviceSlot))
+        {
+            MarkFailed (item, "the unit did not load the slot");
+            continue;
+        }
         step (2);
-        if (! SendSysExImage (item.data) || threadShouldExit())
+        if (threadShouldExit())
+            continue;
+        if (! SendSysExImage (item.data))
+        {
+            MarkFailed (item, "the preset did not reach the unit");
+            continue;
+        }
+        if (threadShouldExit())
             continue;
         step (3);
         juce::MidiMessage request, reply;
@@ -260,7 +293,10 @@ void RackholdThread::WritePresets()
         step (4);
         // Done only when the device says it stored the preset: a refusal is no save.
         if (! SavePreset (item.deviceSlot))
+        {
+            MarkFailed (item, "the unit did not store it");
             continue;
+        }
         step (5);
         int preset = 0;
         juce::String name;
@@ -316,7 +352,11 @@ void RackholdThread::WriteCabs()
             MarkDone (item);
         }
         else
+        {
+            if (! ok)
+                MarkFailed (item, "the unit did not take the cab");
             step (3);
+        }
         WaitWhilePaused();
     }
 }
@@ -339,6 +379,8 @@ void RackholdThread::WriteNamModels()
             m_device->SetNamSlotInfo (item.deviceSlot % 1024, info);
         if (ok && ! threadShouldExit())
             MarkDone (item);
+        else if (! ok)
+            MarkFailed (item, "the unit did not take the model");
     }
 }
 
@@ -575,10 +617,8 @@ void RackholdThread::SaveBlocksToLibrary()
             }
         }
 
-        char nameField[33] = {};
-        std::memcpy (nameField, m_presetStatus.name, 32);
         const auto prefix = juce::String::formatted ("%0.4d_", DisplayNumber (item.deviceSlot))
-                            + Latin1ToString (reinterpret_cast<const uint8_t*> (nameField), (int) std::strlen (nameField)).trimEnd();
+                            + Latin1OfField (m_presetStatus.name, sizeof (m_presetStatus.name)).trimEnd();
         juce::Array<int> blocks;
         for (const auto cell : m_presetStatus.cells)
             if ((cell & 0xFFFF) != 0)

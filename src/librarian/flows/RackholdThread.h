@@ -19,6 +19,7 @@ struct LIBRARIAN_ITEM
     int32_t rename = 0;
     juce::String name;
     bool done = false;
+    juce::String failure; // write jobs: why the item was not written, in the guitarist's words
 };
 
 enum LIBRARIAN_JOB : int32_t
@@ -68,6 +69,9 @@ public:
     bool IsItemDone (int slotIndex) const;
     /** Only once the run has ended, and only of a done item. */
     bool GetItemData (int slotIndex, juce::MemoryBlock& out) const;
+    /** Why a write item was not written, once the run has ended; empty for a done item or
+        one the job never reached. */
+    juce::String GetItemFailure (int slotIndex) const;
     /** 0 and no text unless running. */
     double GetProgress (juce::String& text) const;
     void SetPaused (bool paused);
@@ -90,6 +94,8 @@ protected:
     /** Holds while paused; false once asked to stop. */
     bool WaitWhilePaused();
     void MarkDone (LIBRARIAN_ITEM& item);
+    /** Notes why the item was not written; always false, for the caller's `continue`. */
+    bool MarkFailed (LIBRARIAN_ITEM& item, const char* why);
     int DisplayNumber (int preset) const;
     int NumItems() const { return m_items.size(); }
 

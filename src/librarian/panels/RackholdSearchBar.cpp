@@ -30,7 +30,7 @@ bool RackholdSearchBar::ReadWidget (const juce::XmlElement& e, const RACKHOLD_WI
         PlaceSkinWidget (m_field, CreateReadoutFromSkin (place.store, &e, name, place.changes), offset, place.parent);
         if (m_field == nullptr)
             return true;
-        m_field->SetInputRestrictions (31, RackholdPrintableCharacters());
+        // A search takes any text: the name rule belongs to names written to the unit.
         m_field->SetEditorBounds (m_field->GetTextRect());
         VortaneReadout::ApplySkinEditorColours (m_field.get(), &e);
         m_placeholders[0] = e.getStringAttribute ("placeholderText");

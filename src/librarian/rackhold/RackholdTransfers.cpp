@@ -212,6 +212,8 @@ void RackholdTransfers::ApplyPendingOperation()
 void RackholdTransfers::FinishJob (int job, std::unique_ptr<RackholdThread> ended)
 {
     const bool fetched = ! RackholdJobFlow::IsReadJob (job) || TakeFetchedData (*ended);
+    if (RackholdJobFlow::IsSaveJob (job))
+        ReportSave (*ended);
     ended.reset();
     if (RackholdJobFlow::IsReadJob (job))
     {
@@ -227,11 +229,9 @@ void RackholdTransfers::FinishJob (int job, std::unique_ptr<RackholdThread> ende
     }
     if (job == JOB_SAVE_BLOCKS_TO_LIBRARY && m_hooks.requestRefresh)
         m_hooks.requestRefresh (false, true, false);
-    if (RackholdJobFlow::IsSaveJob (job))
-        ReportSave();
 }
 
-void RackholdTransfers::ReportSave()
+void RackholdTransfers::ReportSave (const RackholdThread& ended)
 {
     // A save that ends says so: the slots it wrote are no longer marked, the others are.
     juce::Array<int> left;
@@ -242,7 +242,14 @@ void RackholdTransfers::ReportSave()
             m_hooks.showBubble ("Save complete.");
         return;
     }
-    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_context.session.title, RackholdSaveReport (left.size()));
+    juce::StringArray why;
+    for (const int slot : left)
+    {
+        const auto* item = m_context.view.ItemAt (slot);
+        why.add (RackholdSaveFailureLine (item != nullptr ? item->number : juce::String (slot + 1),
+                                          item != nullptr ? item->name : juce::String(), ended.GetItemFailure (slot)));
+    }
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_context.session.title, RackholdSaveReport (left.size(), why));
 }
 
 // Bulk jobs ------------------------------------------------------------------------------------

@@ -65,7 +65,7 @@ public:
 private:
     void StartBulkJob (int job, const char* refusal);
     /** After a write job: a bubble when every marked slot was written, else how many were not. */
-    void ReportSave();
+    void ReportSave (const RackholdThread& ended);
 
     RACKHOLD_FLOW_CONTEXT m_context;
     const RackholdJobFlow& m_jobs;

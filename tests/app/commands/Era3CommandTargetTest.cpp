@@ -382,6 +382,8 @@ TEST (CommandDispatch, TheSceneMenuShowsTheScenesUnderTheCommandsNames)
     rig.device.status.scene = 1;
     std::strcpy (rig.device.status.sceneNames[0], "Clean");
     std::strcpy (rig.device.status.sceneNames[1], "Lead   ");
+    // The unit's names are Latin-1, even where their bytes would also read as UTF-8.
+    std::strcpy (rig.device.status.sceneNames[2], "\xc3\xa9t\xc3\xa9");
 
     const auto menu = CreatePopupMenu (SCENE_MENU, &manager, rig.target->GetMenuFilter());
     juce::PopupMenu::MenuItemIterator it (*menu);
@@ -391,6 +393,8 @@ TEST (CommandDispatch, TheSceneMenuShowsTheScenesUnderTheCommandsNames)
     ASSERT_TRUE (it.next());
     EXPECT_EQ (it.getItem().text, "Scene 2: Lead");
     EXPECT_TRUE (it.getItem().isTicked);
+    ASSERT_TRUE (it.next());
+    EXPECT_EQ (it.getItem().text, juce::String (juce::CharPointer_UTF8 ("Scene 3: \xc3\x83\xc2\xa9t\xc3\x83\xc2\xa9")));
     manager.setFirstCommandTarget (nullptr);
 }
 

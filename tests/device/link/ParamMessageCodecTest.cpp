@@ -398,14 +398,14 @@ TEST (ParamMessageCodec, PresetNameTakesTheNumberFromTheRequest)
     EXPECT_EQ (name, "");
 }
 
-TEST (ParamMessageCodec, CabNameAndBlockStringRepliesSpaceNonAsciiAndDropUnusableText)
+TEST (ParamMessageCodec, CabNamesReadAsLatin1AndBlockStringsSpaceNonAsciiAndDropUnusableText)
 {
     ParamMessageCodec codec;
     juce::String name;
     int v = -9;
-    const auto cab = MakeReply (75, 0, 0, 12, 0, { 'C', 0xC4, 'b', 0 });
+    const auto cab = MakeReply (75, 0, 0, 12, 0, { 'B', 0xF6, 'h', 'm', ' ', 0xA7, '7', 0 });
     EXPECT_EQ (codec.ReadCabNameReply (&cab, name, v), 0);
-    EXPECT_EQ (name, "C b");
+    EXPECT_EQ (name, juce::String (juce::CharPointer_UTF8 ("B\xc3\xb6hm \xc2\xa7" "7")));
     EXPECT_EQ (v, 12);
     v = -9;
     const auto none = MakeReply (75, 0, 0, 12, 0, { 0xC4, 'b' });

@@ -220,6 +220,22 @@ TEST (NamModelDropdown, AnUnnamedModelTakesTheFileNameCutTo31Characters)
     EXPECT_EQ (Joined (rig.dropdown.GetMessages()), Upload (*ParsedA2 ("A very long capture name that runs on"), 0, 0, 0x10));
 }
 
+// A file's name with a character Latin-1 cannot hold: the question says what became "?".
+TEST (NamModelDropdown, AFileNamesCharacterBeyondLatin1IsToldInTheQuestion)
+{
+    RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
+    DropRig rig;
+    const auto file = rig.folder.Get().getChildFile (juce::CharPointer_UTF8 ("Lead \xf0\x9f\x98\x80 Caf\xc3\xa9 \xf0\x9f\x98\x80.nam"));
+    ASSERT_TRUE (SharedDataFile ("nam/A2.nam").copyFileTo (file));
+    rig.dialogs.AnswerNext (true);
+    rig.dropdown.HandleDroppedFile (file);
+    EXPECT_EQ (rig.dialogs.GetShown().back().text,
+               juce::String (juce::CharPointer_UTF8 ("Model: Lead ? Caf\xc3\xa9 ?\n"
+                                                     "U+1F600 cannot be held in the unit's names and became \"?\".\n"
+                                                     "Install to slot 1?")));
+    EXPECT_EQ (rig.dialogs.GetShown().size(), 1u);
+}
+
 TEST (NamModelDropdown, PickerItemsShowTheSlotsTypeAndGreyFreeSlots)
 {
     NamModelDropdown dropdown;

@@ -47,6 +47,32 @@ TEST (RackholdSlotPlans, ASaveWritesMarkedSlotsWithTheirContentAndLeavesOutThose
     EXPECT_EQ (RackholdWriteJob (RACKHOLD_TAB_PRESETS), (int) JOB_WRITE_PRESETS);
 }
 
+// A model's name is a 32-byte Latin-1 field: it is read as one, not as a zero-ended ASCII string.
+TEST (RackholdSlotPlans, ANamSlotsNameIsReadAsItsLatin1Field)
+{
+    const struct
+    {
+        const char* bytes;
+        bool empty;
+    } cases[] = {
+        { "\xc6ther Dr\xeeve", false },
+        { "<EMPTY>                        ", true },
+        { "Caf\xe9 <EMPTY>", false },
+    };
+    for (const auto& c : cases)
+    {
+        DeviceSlotBank slots;
+        slots.Initialize (RACKHOLD_TAB_NAM, 1);
+        auto record = std::make_unique<NAM_MODEL_RECORD>();
+        std::memset (record.get(), 0, sizeof (NAM_MODEL_RECORD));
+        std::strncpy (record->name, c.bytes, sizeof (record->name));
+        juce::MemoryBlock model;
+        AppendNamDump (*record, 0, 1, 16, model);
+        slots.SetSlotData (0, model, false);
+        EXPECT_EQ (IsRackholdNamSlotEmpty (slots, 0, "Slot"), c.empty) << c.bytes;
+    }
+}
+
 TEST (RackholdSlotPlans, ACabSaveCarriesTheNewNameInsideTheImageAndEmptiesWhatReadsEmpty)
 {
     DeviceSlotBank slots;
@@ -145,4 +171,20 @@ TEST (RackholdSlotPlans, ANamSlotIsReadFromItsDataElseFromTheDeviceUnlessEmptied
     EXPECT_FALSE (ReadRackholdNamSlot (slots, 2, "Gone", device).valid);    // emptied: the device's old model is not it
     EXPECT_FALSE (ReadRackholdNamSlot (slots, 1, "<EMPTY>", device).valid); // an empty name asks nobody
     EXPECT_EQ (asked, juce::Array<int> ({ 1 }));
+}
+
+// A save that leaves slots marked names each of them and why.
+TEST (RackholdSlotPlans, TheSaveReportNamesEachSlotLeftAndWhy)
+{
+    EXPECT_EQ (RackholdSaveReport (0, { "x" }), "");
+    EXPECT_EQ (RackholdSaveReport (1, { RackholdSaveFailureLine ("003 ", "Clean ", "the unit did not store it") }),
+               "1 slot could not be written. It stays marked for SAVE.\n\n003 Clean: the unit did not store it");
+    EXPECT_EQ (RackholdSaveFailureLine ("U1.0007", "", ""), "U1.0007: the unit did not confirm the write");
+    juce::StringArray many;
+    for (int i = 1; i <= 10; ++i)
+        many.add (RackholdSaveFailureLine (juce::String (i), "P", "why"));
+    const auto text = RackholdSaveReport (10, many);
+    EXPECT_TRUE (text.startsWith ("10 slots could not be written. They stay marked for SAVE.\n\n1 P: why\n"));
+    EXPECT_TRUE (text.contains ("\n8 P: why\n... and 2 more."));
+    EXPECT_FALSE (text.contains ("9 P"));
 }

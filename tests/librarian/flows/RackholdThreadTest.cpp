@@ -223,6 +223,7 @@ TEST_F (LibrarianJobs, ARefusedStoreOrAFailedTranslationLeavesThePresetNotDone)
     EXPECT_EQ (Kinds(), (Seq { "39", "f119", "f120", "f121", "38" }));
     EXPECT_FALSE (thread->IsItemDone (5));
     EXPECT_TRUE (device.presetNames.empty());
+    EXPECT_EQ (thread->GetItemFailure (5), "the unit did not store it");
 
     // An untranslatable dump goes nowhere.
     r.rig.emulator.ClearRecords();
@@ -232,6 +233,7 @@ TEST_F (LibrarianJobs, ARefusedStoreOrAFailedTranslationLeavesThePresetNotDone)
     ASSERT_TRUE (Run (*thread, JOB_WRITE_PRESETS));
     EXPECT_EQ (r.rig.emulator.GetNumReceived(), 0);
     EXPECT_FALSE (thread->IsItemDone (5));
+    EXPECT_EQ (thread->GetItemFailure (5), "its preset data is damaged or not for this unit");
 }
 
 TEST_F (LibrarianJobs, AnEmptyCabIsClearedWithFunction27AndImagesGoToTheirBanks)

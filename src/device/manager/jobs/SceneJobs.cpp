@@ -24,8 +24,7 @@ constexpr int kFirstOutput = 42, kLastOutput = 45;
 
 juce::String SceneName (const PRESET_STATUS& status, int scene)
 {
-    const char* field = status.sceneNames[scene];
-    return Latin1ToString (reinterpret_cast<const uint8_t*> (field), (int) ::strnlen (field, sizeof (status.sceneNames[scene]))).trim();
+    return Latin1OfField (status.sceneNames[scene], sizeof (status.sceneNames[scene])).trim();
 }
 } // namespace
 

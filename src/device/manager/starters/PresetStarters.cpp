@@ -85,8 +85,7 @@ void PresetStarters::SavePreset (int preset, OpCompletion done)
     PRESET_STATUS status;
     if (! m_state.polledState.GetStatus (status))
         return;
-    const juce::String name = Latin1ToString (reinterpret_cast<const uint8_t*> (status.name),
-                                              (int) strnlen (status.name, sizeof (status.name)));
+    const juce::String name = Latin1OfField (status.name, sizeof (status.name));
     if (m_state.effectManager != nullptr)
         if (auto list = m_state.effectManager->GetValueList (1, 0xFFFF))
             list->SetString (preset, name);
