@@ -81,11 +81,12 @@ void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onC
 {
     // The chooser is let go once it has answered. Kept until the next one, it outlived
     // the framework when the editor quit, and the leak detector reported it (issue 57).
-    m_chooser->launchAsync (flags, [this, cb = std::move (onChosen)] (const juce::FileChooser& fc) {
-        const auto result = fc.getResult();
+    m_chooser->launchAsync (flags, [this, cb = std::move (onChosen)] (const juce::FileChooser& fc) mutable {
+        // The framework's own chooser is still on the screen while it answers, and goes only
+        // once this returns: a message the answer leads to came up under it, with the
+        // chooser's buttons dead. The answer goes on once the chooser has closed.
+        AnswerOnceClosed (fc.getResult(), std::move (cb));
         auto done = std::move (m_chooser);
-        if (cb)
-            cb (result);
     });
     if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()))
     {
@@ -96,6 +97,12 @@ void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onC
             content->resized();
         OpenTypedPathsOnReturn (*box);
     }
+}
+
+void JuceDialogs::AnswerOnceClosed (const juce::File& chosen, std::function<void (juce::File)> onChosen)
+{
+    if (onChosen)
+        juce::MessageManager::callAsync ([chosen, cb = std::move (onChosen)] { cb (chosen); });
 }
 
 void JuceDialogs::OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box)

@@ -38,6 +38,9 @@ public:
 
 private:
     void LaunchChooser (int flags, std::function<void (juce::File)> onChosen);
+    /** Hands the chooser's answer on from the message loop's next turn, once the chooser
+        that gave it has left the screen. */
+    static void AnswerOnceClosed (const juce::File& chosen, std::function<void (juce::File)> onChosen);
     static void OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box);
 
     const bool m_nativeChoosers;

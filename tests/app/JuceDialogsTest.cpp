@@ -78,6 +78,67 @@ TEST (JuceDialogs, AChooserStillOpenGoesWithTheDialogs)
     EXPECT_FALSE (answered);
 }
 
+namespace
+{
+juce::FileBrowserComponent* FindBrowser (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* browser = dynamic_cast<juce::FileBrowserComponent*> (child))
+            return browser;
+        if (auto* found = FindBrowser (*child))
+            return found;
+    }
+    return nullptr;
+}
+
+bool AChooserIsOnTheScreen()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (dynamic_cast<juce::FileChooserDialogBox*> (desktop.getComponent (i)) != nullptr)
+            return true;
+    return false;
+}
+} // namespace
+
+// A file the caller could not take was refused with a message shown while the chooser was
+// still up: the chooser stayed over it with its buttons dead. The answer comes once the
+// chooser has closed, for a file chosen as for a cancel.
+TEST (JuceDialogs, TheAnswerComesOnlyOnceTheChooserHasClosed)
+{
+    if (! lfrender::HasDisplay())
+        GTEST_SKIP() << "the chooser is a window: it needs a display (scripts/test runs under Xvfb)";
+    JuceDialogs dialogs (false);
+    TempFolder start;
+    const auto file = start.Get().getChildFile ("bad.syx");
+    ASSERT_TRUE (file.replaceWithText ("not a SysEx file"));
+    for (const bool open : { true, false })
+    {
+        SCOPED_TRACE (open ? "Open" : "Cancel");
+        std::optional<juce::File> answer;
+        bool chooserUp = true;
+        dialogs.ChooseFile (false, "Select a file", start.Get(), "*.syx", [&] (juce::File f) {
+            chooserUp = AChooserIsOnTheScreen();
+            answer = f;
+        });
+        ASSERT_TRUE (DispatchUntil ([] { return OpenChooserBox() != nullptr && OpenChooserBox()->isShowing(); }));
+        auto* box = OpenChooserBox();
+        if (open)
+        {
+            auto* browser = FindBrowser (*box);
+            ASSERT_NE (browser, nullptr);
+            browser->setFileName (file.getFileName());
+            box->exitModalState (1);
+        }
+        else
+            FindButton (*box, "Cancel")->triggerClick();
+        ASSERT_TRUE (DispatchUntil ([&] { return answer.has_value(); }));
+        EXPECT_EQ (*answer, open ? file : juce::File());
+        EXPECT_FALSE (chooserUp) << "the answer came with the chooser still on the screen";
+    }
+}
+
 // Issue 114: the librarian's save question showed "Don't show this message again" twice,
 // as the box's text and as the caption the window prints for a named custom component.
 TEST (JuceDialogs, TheToggleQuestionSaysItsBoxTextOnce)

@@ -74,6 +74,27 @@ int OfferButtons::ResultOf (const juce::Button* button) const
     return button == ok.get() ? 1 : button == cancel.get() ? 0 : -1;
 }
 
+void ProgressTextLook::drawProgressBar (juce::Graphics& g, juce::ProgressBar& bar, int width, int height,
+                                        double progress, const juce::String& textToShow)
+{
+    juce::LookAndFeel_V3::drawProgressBar (g, bar, width, height, progress, {});
+    if (textToShow.isEmpty())
+        return;
+    const auto background = bar.findColour (juce::ProgressBar::backgroundColourId);
+    const auto foreground = bar.findColour (juce::ProgressBar::foregroundColourId);
+    const bool known = progress >= 0.0 && progress < 1.0;
+    const int filled = known ? 1 + juce::roundToInt (juce::jlimit (0.0, width - 2.0, progress * (width - 2.0))) : width;
+    g.setFont ((float) height * 0.6f);
+    for (const bool onFill : { true, false })
+    {
+        juce::Graphics::ScopedSaveState state (g);
+        g.reduceClipRegion (onFill ? juce::Rectangle<int> (0, 0, filled, height)
+                                   : juce::Rectangle<int> (filled, 0, width - filled, height));
+        g.setColour ((onFill ? foreground : background).contrasting (1.0f));
+        g.drawText (textToShow, 0, 0, width, height, juce::Justification::centred, false);
+    }
+}
+
 bool ProgressView::AddWidget (const SkinManager* skin, const juce::XmlElement& widget, juce::Component& parent,
                               double& value, juce::Button::Listener* listener,
                               const std::optional<juce::String>& cancelText)
@@ -91,6 +112,7 @@ bool ProgressView::AddWidget (const SkinManager* skin, const juce::XmlElement& w
     else if (name == "progressBar")
     {
         bar = MakeProgressBar (widget, value);
+        bar->setLookAndFeel (&barLook);
         parent.addAndMakeVisible (*bar);
     }
     else if (name == "progressCancelButton")

@@ -42,10 +42,21 @@ struct OfferButtons
     int ResultOf (const juce::Button* button) const;
 };
 
+/** A progress bar's look whose percentage stays readable as the bar fills: light where it
+    lies on the dark background, dark where it lies on the filled part. The framework's one
+    colour between the two was dim on either. */
+class ProgressTextLook final : public juce::LookAndFeel_V3
+{
+public:
+    void drawProgressBar (juce::Graphics& g, juce::ProgressBar& bar, int width, int height, double progress,
+                          const juce::String& textToShow) override;
+};
+
 /** The download's progress view that both checks build from their skin section: its label,
     its bar over the value the owner copies from the download and its cancel button. */
 struct ProgressView
 {
+    ProgressTextLook barLook; // before the bar, which draws with it
     std::unique_ptr<VEXLLabelComponent> label;
     std::unique_ptr<juce::ProgressBar> bar;
     std::unique_ptr<VEXLDrawableButton> cancel;

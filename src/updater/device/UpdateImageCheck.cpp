@@ -11,6 +11,21 @@ bool IsUpdateImageType (int32_t fileType)
     return fileType >= firmletDevice::FT_FIRMWARE && fileType <= firmletDevice::FT_SPHEROVA;
 }
 
+bool EndsWithWholeMessage (const void* bytes, size_t size)
+{
+    const auto* data = static_cast<const uint8_t*> (bytes);
+    if (data == nullptr)
+        return false;
+    for (size_t at = size; at-- > 0;)
+    {
+        if (data[at] == kSysExEnd)
+            return true;
+        if (data[at] == kSysExStart)
+            return false;
+    }
+    return false;
+}
+
 bool IsUpdateImageWhole (const void* bytes, size_t size, int32_t fileType)
 {
     const auto* data = static_cast<const uint8_t*> (bytes);

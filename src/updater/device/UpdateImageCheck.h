@@ -17,3 +17,12 @@ inline bool IsUpdateImageWhole (const juce::MemoryBlock& image, int32_t fileType
 
 /** The file types whose images IsUpdateImageWhole must pass before they are sent. */
 bool IsUpdateImageType (int32_t fileType);
+
+/** Whether the last message of a file to send has its end: a 0xF7 after the file's last
+    0xF0. A file cut inside its last message would be streamed out whole and the device,
+    waiting for the rest, would never answer. Pure; any thread. */
+bool EndsWithWholeMessage (const void* bytes, size_t size);
+inline bool EndsWithWholeMessage (const juce::MemoryBlock& file)
+{
+    return EndsWithWholeMessage (file.getData(), file.getSize());
+}

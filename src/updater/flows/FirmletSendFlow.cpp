@@ -143,6 +143,13 @@ void FirmletSendFlow::ValidateFileToSend (const juce::MemoryBlock& bytes, const 
         ClearFileToSend();
         return;
     }
+    if (! EndsWithWholeMessage (bytes))
+    {
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III",
+                       "The selected file is cut short: its last message has no end. It was not sent.");
+        ClearFileToSend();
+        return;
+    }
     m_fileData = bytes;
     m_fileIsDownloadedFirmware = downloadedFirmware;
     m_fileType = type;

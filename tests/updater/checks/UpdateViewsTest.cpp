@@ -6,8 +6,11 @@
 #include "widgets/VEXLLabelComponent.h"
 
 #include "support/BuiltInLookAsDefault.h"
+#include "support/OffscreenRendering.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 // Both update checks build their download view through this one; what each shows of it
 // must not depend on which check made it.
@@ -106,4 +109,55 @@ TEST (UpdateViews, OfferButtonsStandBesideEachOtherOrOkAloneCentred)
     EXPECT_EQ (buttons.ResultOf (buttons.ok.get()), 1);
     EXPECT_EQ (buttons.ResultOf (buttons.cancel.get()), 0);
     EXPECT_EQ (buttons.ResultOf (&other), -1);
+}
+
+namespace
+{
+/** WCAG's contrast ratio of two colours. */
+double ContrastOf (juce::Colour a, juce::Colour b)
+{
+    const auto luminance = [] (juce::Colour c) {
+        const auto channel = [] (float v) { return v <= 0.03928f ? v / 12.92 : std::pow ((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel (c.getFloatRed()) + 0.7152 * channel (c.getFloatGreen()) + 0.0722 * channel (c.getFloatBlue());
+    };
+    const auto la = luminance (a), lb = luminance (b);
+    return (std::max (la, lb) + 0.05) / (std::min (la, lb) + 0.05);
+}
+} // namespace
+
+// The download window's "14%" was dim on the dark bar: the framework drew it in one colour
+// halfway between the bar's two. It reads on the part of the bar it lies on, filled or not.
+TEST (UpdateViews, TheDownloadsPercentageReadsOnTheBarAsItFills)
+{
+    DefaultBuiltInLook look;
+    ASSERT_NE (look.store.GetSkinXml(), nullptr);
+    const auto* section = FirstChildTagged (*look.store.GetSkinXml(), "AutoUpdateSkin");
+    ASSERT_NE (section, nullptr);
+    for (const double value : { 0.14, 0.86 })
+    {
+        SCOPED_TRACE (value);
+        juce::Component parent;
+        double shown = value; // the bar starts on the value it is given
+        updateviews::ProgressView view;
+        for (auto* widget : ChildrenTagged (*section, "Widget"))
+            if (widget->getStringAttribute ("name") == "progressBar")
+                view.AddWidget (&look.store, *widget, parent, shown, nullptr, std::nullopt);
+        ASSERT_NE (view.bar, nullptr);
+        auto& bar = *view.bar;
+        juce::Image image (juce::Image::ARGB, bar.getWidth(), bar.getHeight(), true);
+        {
+            juce::Graphics g (image);
+            bar.paintEntireComponent (g, false);
+        }
+        lfrender::KeepForALook (image, "download_progress_" + juce::String (juce::roundToInt (value * 100)) + ".png");
+        // Under the text's middle: the filled part at 86 %, the empty part at 14 %.
+        const auto under = value < 0.5 ? bar.findColour (juce::ProgressBar::backgroundColourId)
+                                        : bar.findColour (juce::ProgressBar::foregroundColourId);
+        double best = 1.0;
+        const int cx = bar.getWidth() / 2;
+        for (int y = 2; y < bar.getHeight() - 2; ++y)
+            for (int x = cx - 20; x <= cx + 20; ++x)
+                best = std::max (best, ContrastOf (image.getPixelAt (x, y), under));
+        EXPECT_GE (best, 7.0) << "the percentage is drawn at a contrast of " << best << " to the bar under it";
+    }
 }

@@ -1,5 +1,7 @@
 #include "updater/flows/FirmletSendFlow.h"
 
+#include "device/link/DeviceProtocol.h"
+#include "device/link/SysExUtils.h"
 #include "support/FakeFirmletAlerts.h"
 #include "support/FirmwareImages.h"
 #include "support/TempFolder.h"
@@ -139,4 +141,68 @@ TEST_F (FirmletSendFlowTest, NothingIsTakenOnTheReceiveTabOrWithoutADevice)
     flow.ValidateFileToSend (MakeFirmwareImage(), "/tmp/fw.syx", false);
     EXPECT_TRUE (flow.GetFileData().isEmpty());
     EXPECT_EQ (host.chosen, 0);
+}
+
+namespace
+{
+/** A preset file as the unit writes one: a header message and a data message, each framed
+    F0 ... F7. */
+juce::MemoryBlock PresetFile()
+{
+    juce::MemoryBlock file;
+    const uint8_t header[] = { 0, 5, 0, 0, 0, 1 };
+    const std::vector<uint8_t> data (300, 0x11);
+    juce::MidiMessage m;
+    BuildSysExMessage (m, FUNC_PRESET_HEADER, header, (int) sizeof (header), 0x10);
+    file.append (m.getRawData(), (size_t) m.getRawDataSize());
+    BuildSysExMessage (m, FUNC_PRESET_DATA, data.data(), (int) data.size(), 0x10);
+    file.append (m.getRawData(), (size_t) m.getRawDataSize());
+    return file;
+}
+} // namespace
+
+// A file cut inside its last message went out "sent" to 100 % and the unit, waiting for the
+// rest, never answered. It is refused as it is chosen, and says why.
+TEST_F (FirmletSendFlowTest, AFileWhoseLastMessageHasNoEndIsRefusedBeforeSending)
+{
+    const auto whole = PresetFile();
+    juce::MemoryBlock headerThenZeros;
+    const uint8_t start[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, FUNC_PRESET_HEADER };
+    headerThenZeros.append (start, sizeof (start));
+    const std::vector<uint8_t> zeros (3000, 0);
+    headerThenZeros.append (zeros.data(), zeros.size());
+    auto lastEndCut = whole;
+    lastEndCut.setSize (whole.getSize() - 1);
+    auto secondCutShort = whole;
+    secondCutShort.setSize (whole.getSize() - 100);
+    struct CASE
+    {
+        const char* what;
+        juce::MemoryBlock file;
+    };
+    for (const auto& c : { CASE { "a header and 3000 zero bytes", headerThenZeros }, CASE { "the last F7 missing", lastEndCut },
+                           CASE { "the data message cut short", secondCutShort } })
+    {
+        SCOPED_TRACE (c.what);
+        flow.ValidateFileToSend (whole, "/tmp/whole.syx", false);
+        ASSERT_EQ (flow.GetFileType(), firmletDevice::FT_PRESET);
+        ASSERT_FALSE (flow.GetFileData().isEmpty());
+        shown.said.clear();
+        flow.ValidateFileToSend (c.file, "/tmp/cut.syx", false);
+        EXPECT_TRUE (flow.GetFileData().isEmpty());
+        EXPECT_TRUE (flow.GetFilePath().isEmpty());
+        flow.Begin();
+        EXPECT_EQ (host.sent, 0);
+        ASSERT_EQ (shown.said.size(), 1u);
+        EXPECT_EQ (shown.said[0].text, "The selected file is cut short: its last message has no end. It was not sent.");
+        EXPECT_EQ (shown.said[0].kind, FirmletAlerts::Kind::Warning);
+    }
+    // Bytes after the last end (a line break some tools add) leave the file whole.
+    auto trailed = whole;
+    trailed.append ("\n", 1);
+    shown.said.clear();
+    flow.ValidateFileToSend (trailed, "/tmp/trailed.syx", false);
+    EXPECT_EQ (flow.GetFileType(), firmletDevice::FT_PRESET);
+    EXPECT_FALSE (flow.GetFileData().isEmpty());
+    EXPECT_TRUE (shown.said.empty());
 }

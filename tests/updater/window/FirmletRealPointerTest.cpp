@@ -1,4 +1,5 @@
 #include "app/EditorAboutInfo.h"
+#include "app/JuceDialogs.h"
 #include "app/EditorUpdateChecks.h"
 #include "app/MainContentComponent.h"
 #include "device/manager/DeviceEvents.h"
@@ -507,6 +508,96 @@ TEST_F (FirmletRealPointer, ADownloadCutShortByAStoppedServerSaysSoAndSendsNothi
     });
     ASSERT_FALSE (HasFatalFailure());
     EXPECT_EQ (emulator->GetState().firmwareMajor, 33);
+}
+
+namespace
+{
+juce::FileChooserDialogBox* ChooserOnScreen()
+{
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Desktop::getInstance().getComponent (i)))
+            return box;
+    return nullptr;
+}
+
+juce::TextEditor* NameBoxOf (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* editor = dynamic_cast<juce::TextEditor*> (child); editor != nullptr && editor->isShowing())
+            return editor;
+        if (auto* found = NameBoxOf (*child))
+            return found;
+    }
+    return nullptr;
+}
+
+/** The framework's own chooser for the length of a walk, as the editor has it where the
+    desktop has none. */
+struct FrameworkChoosers
+{
+    explicit FrameworkChoosers (Dialogs& scripted) : m_scripted (scripted) { Dialogs::Install (&m_real); }
+    ~FrameworkChoosers() { Dialogs::Install (&m_scripted); }
+    Dialogs& m_scripted;
+    JuceDialogs m_real { false };
+};
+} // namespace
+
+// A file Firmlet cannot send, picked with Browse in the framework's own chooser: the chooser
+// has closed before the message says why, and the message's OK takes the click.
+TEST_F (FirmletRealPointer, AFileItCannotSendIsToldOnceTheChooserHasClosed)
+{
+    const auto bad = folder.Get().getChildFile ("random.syx");
+    juce::MemoryBlock noise;
+    juce::Random random (7);
+    for (int i = 0; i < 2000; ++i)
+    {
+        const auto byte = (uint8_t) random.nextInt (256);
+        noise.append (&byte, 1);
+    }
+    ASSERT_TRUE (bad.replaceWithData (noise.getData(), noise.getSize()));
+    const juce::String refusal ("The selected file is not valid for the connected device.");
+    FrameworkChoosers choosers (dialogs);
+    bool chooserUnder = false, answered = false;
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        ASSERT_TRUE (firmlet.IsSendMode());
+        ClickWidget (firmlet, "btnBrowse");
+        ASSERT_TRUE (Until ([&] { return ChooserOnScreen() != nullptr && ChooserOnScreen()->isShowing(); }, 10000))
+            << "Browse opened no chooser";
+        auto* nameBox = NameBoxOf (*ChooserOnScreen());
+        ASSERT_NE (nameBox, nullptr);
+        pointer.Click (*nameBox);
+        ASSERT_TRUE (Until ([&] { return nameBox->hasKeyboardFocus (false); }, 10000));
+        pointer.TapKey (XK_a, true);
+        pointer.Type (bad.getFullPathName());
+        ASSERT_TRUE (Until ([&] { return nameBox->getText() == bad.getFullPathName(); }, 10000)) << nameBox->getText();
+        leaveSheetsSaying = { refusal };
+        Poller told ([&] {
+            for (auto* child : firmlet.getChildren())
+                if (auto* sheet = dynamic_cast<firmletSheet*> (child); sheet != nullptr && sheet->isShowing() && IsLeft (*sheet))
+                {
+                    Keep (firmlet, "20_refused_after_chooser");
+                    if ((chooserUnder = ChooserOnScreen() != nullptr))
+                    {
+                        // Under the chooser the sheet takes no click: answered so the walk ends.
+                        sheet->GetPrimaryButton()->triggerClick();
+                        return true;
+                    }
+                    Click (*sheet->GetPrimaryButton());
+                    return answered = true;
+                }
+            return false;
+        });
+        pointer.TapKey (XK_Return);
+        ASSERT_TRUE (Until ([&] { return (answered && ! SheetShowing (firmlet)) || chooserUnder; }, 30000))
+            << sheetTexts.joinIntoString ("|");
+        leaveSheetsSaying.clear();
+    });
+    ASSERT_FALSE (HasFatalFailure());
+    EXPECT_FALSE (chooserUnder) << "the message came while the chooser was still on the screen";
+    EXPECT_TRUE (answered);
+    EXPECT_TRUE (SheetSaid (refusal)) << sheetTexts.joinIntoString ("|");
+    EXPECT_EQ (ChooserOnScreen(), nullptr);
 }
 
 // DEVICE opened by a click and the unit's model chosen from it: that model is selected
