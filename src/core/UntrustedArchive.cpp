@@ -121,23 +121,43 @@ private:
 };
 
 /** Whether every name juce::ZipFile would read from the directory is UTF-8, and the
-    directory no larger than its end record says; the entries' CRC-32 and sizes, as many
-    as the framework reads, go to `entries`. */
+    directory no larger than its end record says, nor than the bytes before that record
+    or kMaxArchiveDirectoryBytes; the entries' CRC-32 and sizes, as many as the framework
+    reads, go to `entries`. False with the reason in `refusal`. */
 bool HasUtf8EntryNames (juce::InputStream& in, std::vector<UNTRUSTED_ENTRY>& entries,
-                        const std::shared_ptr<const std::atomic<juce::int64>>& bytesRead)
+                        const std::shared_ptr<const std::atomic<juce::int64>>& bytesRead, juce::String& refusal)
 {
     entries.clear();
     const auto directory = FindDirectory (in);
     // Without an end record the framework would read the whole file to find no entries.
     if (! directory.found)
+    {
+        refusal = "it has no end record";
         return false;
+    }
+    // The claimed size bounds what is read below: it must be one a directory can have.
+    if (directory.claimedSize > directory.endRecord)
+    {
+        refusal = "its directory claims " + juce::String (directory.claimedSize) + " bytes, more than the "
+                  + juce::String (directory.endRecord) + " before its end record";
+        return false;
+    }
+    if (directory.claimedSize > kMaxArchiveDirectoryBytes)
+    {
+        refusal = "its directory claims " + juce::String (directory.claimedSize) + " bytes, more than the "
+                  + juce::String (kMaxArchiveDirectoryBytes) + " an archive may have";
+        return false;
+    }
     const auto start = directory.start;
     if (start < 0 || start >= in.getTotalLength())
         return true; // the framework reads no entries
     // The framework reads from the claimed start to the file's end: a start far before
     // the end record would have it read the file, not the directory.
     if (directory.endRecord - start > directory.claimedSize + kDirectorySlack)
+    {
+        refusal = "its directory starts further before its end record than the record says";
         return false;
+    }
     const auto size = (size_t) (in.getTotalLength() - start);
     in.setPosition (start);
     juce::MemoryBlock block;
@@ -153,7 +173,10 @@ bool HasUtf8EntryNames (juce::InputStream& in, std::vector<UNTRUSTED_ENTRY>& ent
         if (pos + kDirectoryEntrySize + nameLength > size)
             break;
         if (! IsWellFormedUtf8 (entry + kDirectoryEntrySize, nameLength))
+        {
+            refusal = "the name of its entry " + juce::String (i) + " is not UTF-8";
             return false;
+        }
         UNTRUSTED_ENTRY checks { Read32 (entry + 16), (juce::int64) Read32 (entry + 20), (juce::int64) Read32 (entry + 24) };
         checks.archiveBytesRead = bytesRead;
         entries.push_back (std::move (checks));
@@ -167,20 +190,34 @@ bool HasUtf8EntryNames (juce::InputStream& in, std::vector<UNTRUSTED_ENTRY>& ent
 } // namespace
 
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream,
-                                                     std::vector<UNTRUSTED_ENTRY>& entries)
+                                                     std::vector<UNTRUSTED_ENTRY>& entries, juce::String& refusal)
 {
     entries.clear();
+    refusal = {};
     if (stream == nullptr)
+    {
+        refusal = "there is nothing to read";
         return nullptr;
+    }
     auto bytesRead = std::make_shared<std::atomic<juce::int64>> (0);
     auto counting = std::make_unique<CountingStream> (std::move (stream), bytesRead);
-    if (! HasUtf8EntryNames (*counting, entries, bytesRead))
+    if (! HasUtf8EntryNames (*counting, entries, bytesRead, refusal))
         return nullptr;
     auto archive = std::make_unique<juce::ZipFile> (counting.release(), true);
     // Both walks read the same directory; entries that do not line up cannot be checked.
     if ((size_t) archive->getNumEntries() != entries.size())
+    {
+        refusal = "its directory cannot be read entry by entry";
         return nullptr;
+    }
     return archive;
+}
+
+std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream,
+                                                     std::vector<UNTRUSTED_ENTRY>& entries)
+{
+    juce::String refusal;
+    return OpenUntrustedArchive (std::move (stream), entries, refusal);
 }
 
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file, std::vector<UNTRUSTED_ENTRY>& entries)

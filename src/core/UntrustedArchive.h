@@ -24,14 +24,22 @@ struct UNTRUSTED_ENTRY
     juce::ZipFile walks it, names an entry in anything but UTF-8: the framework would
     make a name of whatever characters the broken sequences happen to give. Null too
     when the directory starts further before its end record than the record's own size
-    of it says: the framework reads it all from there to the file's end. The archive
-    reads its entries through the one stream. Any thread. */
+    of it says: the framework reads it all from there to the file's end; and when that
+    size is more than the bytes before the end record, or than kMaxArchiveDirectoryBytes.
+    The archive reads its entries through the one stream. Any thread. */
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream);
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file);
 /** As above, with the CRC-32 and sizes of each entry in the archive's index order. */
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream,
                                                      std::vector<UNTRUSTED_ENTRY>& entries);
 std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (const juce::File& file, std::vector<UNTRUSTED_ENTRY>& entries);
+/** As above; when null, `refusal` says why (in English, for a log or a test). */
+std::unique_ptr<juce::ZipFile> OpenUntrustedArchive (std::unique_ptr<juce::InputStream> stream,
+                                                     std::vector<UNTRUSTED_ENTRY>& entries, juce::String& refusal);
+
+/** The largest directory an archive may have: some 10,000 entries, where a firmware set
+    has a few files and a skin a few hundred. The framework reads the directory whole. */
+constexpr juce::int64 kMaxArchiveDirectoryBytes = 1 << 20;
 
 /** Reads one entry whole, the block growing as bytes arrive. False, `out` empty, when it
     cannot be opened, is larger than maxBytes, claims packed bytes past the archive's end,

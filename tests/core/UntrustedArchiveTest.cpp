@@ -288,3 +288,51 @@ TEST (UntrustedArchive, TheDirectoryIsReadNoFurtherThanItsEndRecordSays)
     EXPECT_EQ (OpenUntrustedArchive (std::move (stream), entries), nullptr);
     EXPECT_LT (padded->bytesRead, (juce::int64) 1 << 20);
 }
+
+// A directory claiming gigabytes had every byte before it read, to find no entries.
+TEST (UntrustedArchive, ADirectoryLargerThanWhatPrecedesItsEndRecordOrThanTheCapIsRefusedUnread)
+{
+    struct CASE
+    {
+        const char* what;
+        juce::int64 padding;
+        bool claimsAllBefore; // else 0xFFFFFF00 bytes
+        const char* reason;
+    };
+    const CASE cases[] = {
+        { "four gigabytes after 64 MB", 64 << 20, false, " before its end record" },
+        { "every byte before the end record, 8 MB", 8 << 20, true, " an archive may have" },
+    };
+    for (const auto& c : cases)
+    {
+        // The end record has the directory start at the file's first byte.
+        auto zip = MakeZip ({ "a.txt" });
+        const auto record = zip.getSize() - 22;
+        const auto endRecord = c.padding + (juce::int64) record;
+        const auto claimed = c.claimsAllBefore ? (juce::uint32) endRecord : 0xFFFFFF00u;
+        Put32 (zip, record + 12, claimed);
+        Put32 (zip, record + 16, 0);
+        auto stream = std::make_unique<PaddedStream> (c.padding, zip);
+        auto* padded = stream.get();
+        std::vector<UNTRUSTED_ENTRY> entries;
+        juce::String refusal;
+        EXPECT_EQ (OpenUntrustedArchive (std::move (stream), entries, refusal), nullptr) << c.what;
+        EXPECT_LT (padded->bytesRead, (juce::int64) 1 << 20) << c.what;
+        const auto bound = c.claimsAllBefore ? kMaxArchiveDirectoryBytes : endRecord;
+        EXPECT_EQ (refusal, "its directory claims " + juce::String ((juce::int64) claimed) + " bytes, more than the "
+                                + juce::String (bound) + c.reason)
+            << c.what;
+    }
+    // An honest directory just under the cap opens, with no refusal.
+    juce::StringArray names;
+    const juce::String longName (std::string (200, 'n'));
+    for (int i = 0; (juce::int64) (names.size() + 1) * 260 < kMaxArchiveDirectoryBytes; ++i)
+        names.add (longName + juce::String (i).paddedLeft ('0', 5) + ".t");
+    std::vector<UNTRUSTED_ENTRY> entries;
+    juce::String refusal = "unset";
+    const auto many = MakeZip (names);
+    auto zip = OpenUntrustedArchive (std::make_unique<juce::MemoryInputStream> (many, true), entries, refusal);
+    ASSERT_NE (zip, nullptr) << refusal;
+    EXPECT_EQ (zip->getNumEntries(), names.size());
+    EXPECT_EQ (refusal, "");
+}

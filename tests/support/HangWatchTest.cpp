@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <future>
+#include <string>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -64,4 +68,51 @@ TEST (HangWatch, AHangAtExitPrintsEveryThreadsStack)
     // The thread the exit waits for, and the exit waiting.
     EXPECT_TRUE (text.contains ("BlockedUntilTheProcessEnds")) << text;
     EXPECT_TRUE (text.contains ("JoinAtExit")) << text;
+}
+
+namespace
+{
+std::vector<pid_t> g_permitted;
+std::string g_programWhenPermitted;
+
+std::string ProgramOf (pid_t pid)
+{
+    char path[4096] = {};
+    const auto n = ::readlink (("/proc/" + std::to_string (pid) + "/exe").c_str(), path, sizeof (path) - 1);
+    return n > 0 ? std::string (path, (size_t) n) : std::string();
+}
+
+int RecordPermit (pid_t tracer)
+{
+    g_permitted.push_back (tracer);
+    g_programWhenPermitted = ProgramOf (tracer);
+    return 0;
+}
+} // namespace
+
+// Leave to trace a test process went to every process of the user, for as long as it ran.
+TEST (HangWatch, LeaveToTraceGoesToTheDebuggerAloneBeforeItStarts)
+{
+    struct RESTORE
+    {
+        ~RESTORE() { HangWatch::s_permitTracer = nullptr; }
+    } restore;
+    g_permitted.clear();
+    HangWatch::s_permitTracer = RecordPermit;
+    int out[2];
+    ASSERT_EQ (::pipe2 (out, O_CLOEXEC), 0);
+    // It tells the pid it runs as.
+    const char* args[] = { "sh", "-c", "echo $$", nullptr };
+    const pid_t ran = HangWatch::RunTracer (args, out[1], 60);
+    ::close (out[1]);
+    std::string said;
+    char buffer[64];
+    for (ssize_t got; (got = ::read (out[0], buffer, sizeof (buffer))) > 0;)
+        said.append (buffer, (size_t) got);
+    ::close (out[0]);
+    ASSERT_GT (ran, 0);
+    EXPECT_EQ (said, std::to_string (ran) + "\n");
+    EXPECT_EQ (g_permitted, std::vector<pid_t> { ran });
+    // Named while still our own fork, waiting: before the debugger could attach.
+    EXPECT_EQ (g_programWhenPermitted, ProgramOf (::getpid()));
 }
