@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <vector>
 
@@ -48,6 +49,35 @@ void Send (juce::StreamingSocket& socket, const juce::String& text)
     sendAll (socket.getRawSocketHandle(), text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
+/** The connections that may be served at once: `places`, the soft descriptor limit raised
+    for them (toward the hard one) where it is low, and half of it left to the rest of the
+    program. */
+int PlacesWithinDescriptorLimit (int places)
+{
+    rlimit limit {};
+    if (::getrlimit (RLIMIT_NOFILE, &limit) != 0)
+        return juce::jmin (places, 64);
+    const auto wanted = (rlim_t) places * 2;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted)
+    {
+        auto raised = limit;
+        raised.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min (wanted, limit.rlim_max);
+        if (::setrlimit (RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted)
+        return places;
+    return (int) std::max ((rlim_t) 1, limit.rlim_cur / 2);
+}
+
+/** Whether the peer has sent bytes (or ended) that are not read yet. */
+bool HasUnreadInput (juce::StreamingSocket& socket)
+{
+    char byte;
+    const auto got = ::recv (socket.getRawSocketHandle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
 /** Ends a connection after its answer. Closing with unread bytes resets it, and a reset can
     throw the answer away before the client reads it: take in what has already come. */
 void Close (juce::StreamingSocket& socket)
@@ -70,7 +100,7 @@ struct LoopbackServer::Connection
     juce::uint32 lastByteAt = 0;
 };
 
-LoopbackServer::LoopbackServer() : juce::Thread ("TONE3000 loopback")
+LoopbackServer::LoopbackServer (int places) : juce::Thread ("TONE3000 loopback"), m_places (juce::jmax (1, places))
 {
 }
 
@@ -100,6 +130,7 @@ bool LoopbackServer::start()
     }
     m_answerReady.reset();
     m_taken.store (false);
+    m_servedAtOnce = PlacesWithinDescriptorLimit (m_places);
     m_startedAt = Clock::Get().Now();
     // The thread alone touches the listener from here until it is joined.
     m_listener = std::move (listener);
@@ -194,9 +225,24 @@ LoopbackServer::Verdict LoopbackServer::judge (const juce::String& head, const j
     return Verdict::redirect;
 }
 
+std::optional<size_t> LoopbackServer::evictable (const std::vector<std::unique_ptr<Connection>>& open, juce::uint32 now)
+{
+    std::optional<size_t> oldest;
+    for (size_t i = 0; i < open.size(); ++i)
+    {
+        const auto& connection = *open[i];
+        if (! connection.head.empty() || now - connection.openedAt < (juce::uint32) kEvictSilentMs)
+            continue;
+        if (! oldest || now - connection.openedAt > now - open[*oldest]->openedAt)
+            oldest = i;
+    }
+    return oldest;
+}
+
 void LoopbackServer::run()
 {
     std::vector<std::unique_ptr<Connection>> open;
+    bool acceptFailed = false;
     while (! threadShouldExit())
     {
         const auto now = Clock::Get().Now();
@@ -212,7 +258,11 @@ void LoopbackServer::run()
                 juce::MessageManager::callAsync (std::move (handler));
             return;
         }
-        std::vector<pollfd> waiting { { m_listener->getRawSocketHandle(), POLLIN, 0 } };
+        // With no place to give, a newcomer waits in the system's queue, in the order it
+        // came: closing it unread let a program holding every place lock the browser out.
+        const bool room = ! acceptFailed && ((int) open.size() < m_servedAtOnce || evictable (open, now));
+        acceptFailed = false;
+        std::vector<pollfd> waiting { { m_listener->getRawSocketHandle(), (short) (room ? POLLIN : 0), 0 } };
         for (const auto& connection : open)
             waiting.push_back ({ connection->socket->getRawSocketHandle(), POLLIN, 0 });
         if (::poll (waiting.data(), (nfds_t) waiting.size(), kPollStepMs) < 0 && errno != EINTR)
@@ -220,29 +270,12 @@ void LoopbackServer::run()
         if ((waiting[0].revents & (POLLERR | POLLNVAL)) != 0)
             return; // a listener in error takes no more connections
 
-        const auto served = open.size();
-        if ((waiting[0].revents & POLLIN) != 0)
-        {
-            if (std::unique_ptr<juce::StreamingSocket> socket { m_listener->waitForNextConnection() })
-            {
-                // Full, the newcomer is closed unread. Closing an older one instead let a
-                // local flood of connections close the browser's before its request came,
-                // and its one-use code with it; a full house clears within kSilenceMs.
-                if ((int) open.size() < kMaxConnections)
-                {
-                    auto connection = std::make_unique<Connection>();
-                    connection->socket = std::move (socket);
-                    connection->openedAt = connection->lastByteAt = now;
-                    open.push_back (std::move (connection));
-                }
-            }
-        }
+        // What has arrived is read before any place is given up, so that a connection
+        // whose head is in is never taken for a silent one.
         for (size_t i = 0; i < open.size(); ++i)
         {
             auto& connection = *open[i];
-            if (! connection.socket->isConnected())
-                continue;
-            const bool readable = i < served && (waiting[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+            const bool readable = (waiting[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
             std::optional<juce::String> query;
             if (! serve (connection, readable, now, query))
             {
@@ -265,6 +298,34 @@ void LoopbackServer::run()
             return;
         }
         open.erase (std::remove_if (open.begin(), open.end(), [] (const auto& c) { return ! c->socket->isConnected(); }), open.end());
+
+        if ((waiting[0].revents & POLLIN) == 0)
+            continue;
+        while ((int) open.size() >= m_servedAtOnce)
+        {
+            const auto oldest = evictable (open, now);
+            if (! oldest)
+                break;
+            auto& connection = *open[*oldest];
+            // Bytes that came since the poll: it is read next time round, and the
+            // newcomer waits until then.
+            if (HasUnreadInput (*connection.socket))
+                break;
+            Send (*connection.socket, EmptyAnswer ("408 Request Timeout"));
+            Close (*connection.socket);
+            open.erase (open.begin() + (std::ptrdiff_t) *oldest);
+        }
+        if ((int) open.size() >= m_servedAtOnce)
+            continue;
+        if (std::unique_ptr<juce::StreamingSocket> socket { m_listener->waitForNextConnection() })
+        {
+            auto connection = std::make_unique<Connection>();
+            connection->socket = std::move (socket);
+            connection->openedAt = connection->lastByteAt = now;
+            open.push_back (std::move (connection));
+        }
+        else
+            acceptFailed = true; // out of descriptors: the next poll waits on the open ones only
     }
 }
 

@@ -6,12 +6,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace t3k
 {
 /** The one-use HTTP server that receives the browser's sign-in redirect. It listens on
     127.0.0.1 only, on a port the system picks, and serves up to kMaxConnections at once on
-    its own thread, so a silent or slow connection never holds up the browser's. Only
+    its own thread, so a silent or slow connection never holds up the browser's. With every
+    place taken, a connection silent since it came for kEvictSilentMs gives its place up to
+    the next one; with none such, the next waits in the system's queue for a place. Only
     "GET /callback" carrying the expected state is the redirect: its query goes to the
     message thread and the browser waits for the page answerRedirect() gives it; the
     listener is closed then. Anything else is answered (404, 400, 431, 408) and the server
@@ -21,7 +24,8 @@ namespace t3k
 class LoopbackServer : private juce::Thread
 {
 public:
-    LoopbackServer();
+    /** `places`: the connections served at once (fewer when the descriptors are few). */
+    explicit LoopbackServer (int places = kMaxConnections);
     /** As stop(); the handlers are dropped without being called. */
     ~LoopbackServer() override;
 
@@ -69,8 +73,14 @@ public:
     /** A browser sends its whole head at once; a slow or silent client gets no longer. */
     static constexpr int kConnectionMs = 5000;
     static constexpr int kSilenceMs = 2000;
-    /** Connections served at once; a further one is closed unread. */
-    static constexpr int kMaxConnections = 16;
+    /** Connections served at once. Descriptors are cheap, and a local program holding every
+        place with connections that trickle a head must not lock the browser out. */
+    static constexpr int kMaxConnections = 1024;
+    /** When every place is taken, a connection that sent nothing for this long since it came
+        is closed (408) for the next; one that sent part of a head never is. A browser sends
+        its head as soon as it has connected; while places are free, a slower one still has
+        kSilenceMs. */
+    static constexpr int kEvictSilentMs = 1000;
     /** How long the redirect is awaited. */
     static constexpr juce::uint32 kGiveUpMs = 10 * 60 * 1000;
     /** How long the browser is kept waiting for the code exchange's outcome. */
@@ -86,6 +96,11 @@ private:
     /** Sends the page once answerRedirect (or stop) decided it, or the wait ran out. */
     void awaitAnswer (Connection& browser);
 
+    /** The place of the oldest connection that may give its place up; none when none may. */
+    static std::optional<size_t> evictable (const std::vector<std::unique_ptr<Connection>>& open, juce::uint32 now);
+
+    const int m_places;
+    int m_servedAtOnce = 0; // m_places, bounded by the descriptor limit at start
     std::unique_ptr<juce::StreamingSocket> m_listener;
     std::atomic<int> m_port { 0 };
     std::atomic<bool> m_taken { false };

@@ -3,10 +3,15 @@
 #include "core/WebPages.h"
 #include "support/CurlRun.h"
 #include "support/ManualClock.h"
+#include "support/RawTcpClient.h"
 #include "support/T3kClientRig.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -289,4 +294,137 @@ TEST_F (T3kBrowserAuthFlow, WithoutABrowserOrAClientTheSignInFailsAtOnce)
     ASSERT_EQ (results.size(), 1u);
     EXPECT_EQ (results[0].outcome, t3k::FlowResult::Failed);
     EXPECT_EQ (results[0].error, "TONE3000 is not available.");
+}
+
+namespace
+{
+/** Another local program, on a thread of its own, holding connections to the sign-in's
+    port: `count` at once, each sending a byte a second when `trickle` and opened again
+    once the server closes it; with `count` 0, one more each millisecond, all silent. */
+class LocalHolder
+{
+public:
+    LocalHolder (int port, int count, bool trickle) : m_port (port), m_count (count), m_trickle (trickle)
+    {
+        m_thread = std::thread ([this] { Run(); });
+    }
+    ~LocalHolder()
+    {
+        m_stop.store (true);
+        m_thread.join();
+    }
+    /** Connections opened so far (and sent their first byte, when trickling). */
+    int Opened() const { return m_opened.load(); }
+
+private:
+    struct HELD
+    {
+        int fd;
+        juce::uint32 sentAt;
+    };
+
+    void Run()
+    {
+        std::vector<HELD> held;
+        while (! m_stop.load())
+        {
+            const auto now = juce::Time::getMillisecondCounter();
+            for (size_t wanted = m_count > 0 ? (size_t) m_count : held.size() + 1; held.size() < wanted;)
+            {
+                const int fd = ::socket (AF_INET, SOCK_STREAM, 0);
+                sockaddr_in to {};
+                to.sin_family = AF_INET;
+                to.sin_port = htons ((uint16_t) m_port);
+                ::inet_pton (AF_INET, "127.0.0.1", &to.sin_addr);
+                if (fd < 0 || ::connect (fd, reinterpret_cast<sockaddr*> (&to), sizeof (to)) != 0)
+                {
+                    if (fd >= 0)
+                        ::close (fd);
+                    break;
+                }
+                if (m_trickle)
+                    ::send (fd, "G", 1, MSG_NOSIGNAL);
+                held.push_back ({ fd, now });
+                m_opened.fetch_add (1);
+            }
+            for (auto& h : held)
+                if (m_trickle && now - h.sentAt >= 1000)
+                {
+                    ::send (h.fd, "E", 1, MSG_NOSIGNAL);
+                    h.sentAt = now;
+                }
+            // What the server answered or closed is closed here too (and, held, opened anew).
+            std::vector<pollfd> waiting;
+            for (const auto& h : held)
+                waiting.push_back ({ h.fd, POLLIN, 0 });
+            ::poll (waiting.data(), (nfds_t) waiting.size(), 0);
+            for (size_t i = waiting.size(); i-- > 0;)
+            {
+                char sink[256];
+                if ((waiting[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && ::recv (held[i].fd, sink, sizeof (sink), MSG_DONTWAIT) <= 0)
+                {
+                    ::close (held[i].fd);
+                    held.erase (held.begin() + (std::ptrdiff_t) i);
+                }
+            }
+            std::this_thread::sleep_for (std::chrono::milliseconds (1));
+        }
+        for (const auto& h : held)
+            ::close (h.fd);
+    }
+
+    const int m_port;
+    const int m_count;
+    const bool m_trickle;
+    std::atomic<bool> m_stop { false };
+    std::atomic<int> m_opened { 0 };
+    std::thread m_thread;
+};
+} // namespace
+
+// With every place of the loopback server taken, the browser's connection was closed unread:
+// a local program holding 16 connections made every sign-in fail for as long as it ran.
+TEST_F (T3kBrowserAuthFlow, ConnectionsOtherProgramsHoldDoNotLockTheSignInOut)
+{
+    struct CASE
+    {
+        const char* what;
+        int count; // 0: a flood
+        bool trickle;
+        int headAfterMs; // the browser's own timing
+    };
+    const CASE cases[] = {
+        { "20 silent connections", 20, false, 0 },
+        { "16 connections trickling a byte a second, each opened anew once closed", 16, true, 0 },
+        { "a flood of one more a millisecond, the head at once", 0, false, 0 },
+        { "a flood of one more a millisecond, the head 50 ms after connecting", 0, false, 50 },
+        { "a flood of one more a millisecond, the head 300 ms after connecting", 0, false, 300 },
+    };
+    size_t round = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        results.clear();
+        Start();
+        const auto port = static_cast<t3k::BrowserAuthFlow&> (*flow).getPort();
+        ASSERT_GT (port, 0);
+        LocalHolder holder (port, c.count, c.trickle);
+        const int before = c.count > 0 ? c.count : 20;
+        ASSERT_TRUE (WaitFor ([&] { return holder.Opened() >= before; }, 30000));
+        RawClient browser ("127.0.0.1", port);
+        ASSERT_TRUE (browser.Connected());
+        if (c.headAfterMs > 0)
+            juce::Thread::sleep (c.headAfterMs);
+        const auto code = "CODE-" + std::to_string (++round);
+        browser.Send ("GET /callback?code=" + code + "&state=" + State().toStdString() + " HTTP/1.1\r\nHost: 127.0.0.1:"
+                      + std::to_string (port) + "\r\n\r\n");
+        ASSERT_TRUE (AwaitResult());
+        ASSERT_EQ (results.size(), 1u);
+        EXPECT_EQ (results[0].outcome, t3k::FlowResult::Completed);
+        const auto page = browser.ReadToEnd();
+        ASSERT_TRUE (page.has_value());
+        EXPECT_NE (page->find ("<h1>You're all set</h1>"), std::string::npos) << *page;
+        ASSERT_EQ (rig.server.CountOf (kTokenPath), round);
+        EXPECT_TRUE (juce::String (rig.server.Requests().back().body).contains ("code=" + code + "&"));
+    }
 }

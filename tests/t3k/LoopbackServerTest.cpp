@@ -3,12 +3,7 @@
 #include "support/CurlRun.h"
 #include "support/DispatchUntil.h"
 #include "support/ManualClock.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "support/RawTcpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -19,59 +14,6 @@
 
 namespace
 {
-
-/** A plain TCP client, for what curl will not send: long or trickled heads. */
-class RawClient
-{
-public:
-    RawClient (const char* address, int port)
-    {
-        m_socket = ::socket (AF_INET, SOCK_STREAM, 0);
-        sockaddr_in to {};
-        to.sin_family = AF_INET;
-        to.sin_port = htons ((uint16_t) port);
-        ::inet_pton (AF_INET, address, &to.sin_addr);
-        m_connected = ::connect (m_socket, reinterpret_cast<sockaddr*> (&to), sizeof (to)) == 0;
-    }
-    ~RawClient() { ::close (m_socket); }
-
-    bool Connected() const { return m_connected; }
-    void Send (const std::string& bytes) { [[maybe_unused]] const auto sent = ::send (m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    /** The client sends no more (a half close), as one cut off does. */
-    void EndSending() { ::shutdown (m_socket, SHUT_WR); }
-
-    /** What arrives until the server closes; nothing when `maxMs` pass first. */
-    std::optional<std::string> ReadToEnd (int maxMs = 30000)
-    {
-        std::string received;
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMs;
-        for (;;)
-        {
-            const int left = (int) (end - juce::Time::getMillisecondCounter());
-            if (left <= 0)
-                return std::nullopt;
-            pollfd waiting { m_socket, POLLIN, 0 };
-            if (::poll (&waiting, 1, left) <= 0)
-                continue;
-            char buffer[4096];
-            const auto got = ::recv (m_socket, buffer, sizeof (buffer), 0);
-            if (got <= 0)
-                return received;
-            received.append (buffer, (size_t) got);
-        }
-    }
-
-    /** Whether the server has answered (or closed) by now. */
-    bool HasAnswer()
-    {
-        pollfd waiting { m_socket, POLLIN, 0 };
-        return ::poll (&waiting, 1, 0) > 0;
-    }
-
-private:
-    int m_socket = -1;
-    bool m_connected = false;
-};
 
 std::string PageAnswer (const juce::String& page)
 {
@@ -377,4 +319,73 @@ TEST_F (T3kLoopbackServer, AFloodOfIdleConnectionsDoesNotCloseTheBrowsersBeforeI
         server.expectState (kState);
     }
     server.stop(); // before the clock it reads goes
+}
+
+namespace
+{
+const std::string kStray = "GET /elsewhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+} // namespace
+
+// With every place taken, a newcomer was closed unread: a local program holding the places
+// locked the browser out. Now the oldest silent connection gives its place up once it is old
+// enough, one that sent part of a head never does, and the newcomer waits its turn.
+TEST (T3kLoopbackServerPlaces, WhenFullTheOldestSilentConnectionGivesWayAndAPartHeadNever)
+{
+    ManualClock clock; // stands still but where the test moves it
+    t3k::LoopbackServer server (5);
+    juce::StringArray queries;
+    server.setRedirectHandler ([&] (juce::String query) { queries.add (query); });
+    ASSERT_TRUE (server.start());
+    server.expectState (kState);
+    const int port = server.getPort();
+    RawClient partHead ("127.0.0.1", port);
+    partHead.Send ("GET /callback?co");
+    RawClient silent1 ("127.0.0.1", port), silent2 ("127.0.0.1", port), silent3 ("127.0.0.1", port);
+    {
+        // Answered in the place left: every connection before it has one.
+        RawClient probe ("127.0.0.1", port);
+        probe.Send (kStray);
+        EXPECT_EQ (probe.ReadToEnd(), EmptyAnswer ("404 Not Found"));
+    }
+    RawClient filler ("127.0.0.1", port);
+    RawClient waiting ("127.0.0.1", port);
+    ASSERT_TRUE (partHead.Connected() && silent1.Connected() && filler.Connected() && waiting.Connected());
+    waiting.Send (kStray);
+    // Not yet old enough to give way: waiting stays in the queue until the clock moves.
+    clock.Advance (t3k::LoopbackServer::kEvictSilentMs);
+    EXPECT_EQ (waiting.ReadToEnd(), EmptyAnswer ("404 Not Found"));
+    EXPECT_EQ (silent1.ReadToEnd(), EmptyAnswer ("408 Request Timeout"));
+    EXPECT_FALSE (partHead.HasAnswer());
+    EXPECT_FALSE (silent2.HasAnswer());
+    EXPECT_FALSE (silent3.HasAnswer());
+    EXPECT_FALSE (filler.HasAnswer());
+
+    // The head that was begun ends, long after: it is the redirect.
+    partHead.Send ("de=7&state=" + kState.toStdString() + " HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE (DispatchUntil ([&] { return ! queries.isEmpty(); }));
+    EXPECT_EQ (queries, juce::StringArray ({ "code=7&state=" + kState }));
+    server.answerRedirect (true, {});
+    EXPECT_EQ (partHead.ReadToEnd(), PageAnswer (t3k::LoopbackServer::resultPage (true, {})));
+    server.stop(); // before the clock it reads goes
+}
+
+TEST (T3kLoopbackServerPlaces, WithEveryPlaceHeldByBegunHeadsANewcomerWaitsForOneToEnd)
+{
+    ManualClock clock;
+    t3k::LoopbackServer server (2);
+    ASSERT_TRUE (server.start());
+    const int port = server.getPort();
+    RawClient first ("127.0.0.1", port), second ("127.0.0.1", port);
+    first.Send ("GET /");
+    second.Send ("GET /");
+    RawClient waiting ("127.0.0.1", port);
+    ASSERT_TRUE (first.Connected() && second.Connected() && waiting.Connected());
+    waiting.Send (kStray);
+    // Old enough to give way, were they silent.
+    clock.Advance (t3k::LoopbackServer::kEvictSilentMs);
+    first.Send ("other HTTP/1.1\r\n\r\n");
+    EXPECT_EQ (first.ReadToEnd(), EmptyAnswer ("404 Not Found"));
+    EXPECT_EQ (waiting.ReadToEnd(), EmptyAnswer ("404 Not Found"));
+    EXPECT_FALSE (second.HasAnswer());
+    server.stop();
 }
