@@ -77,8 +77,9 @@ public:
         place with connections that trickle a head must not lock the browser out. */
     static constexpr int kMaxConnections = 1024;
     /** When every place is taken, a connection that sent nothing for this long since it came
-        is closed (408) for the next; one that sent part of a head never is. The browser sends
-        its head at once: one that is slower still has the silence of kSilenceMs. */
+        is closed (408) for the next; one that sent part of a head never is. A browser sends
+        its head as soon as it has connected; while places are free, a slower one still has
+        kSilenceMs. */
     static constexpr int kEvictSilentMs = 1000;
     /** How long the redirect is awaited. */
     static constexpr juce::uint32 kGiveUpMs = 10 * 60 * 1000;
