@@ -36,3 +36,12 @@ juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size
         return juce::Result::fail ("Unable to replace " + target.getFullPathName());
     return privatefiles::SyncFolder (folder);
 }
+
+juce::Result CopyFileSafely (const juce::File& source, const juce::File& target)
+{
+    const int permissions = privatefiles::PermissionsOf (source);
+    juce::MemoryBlock bytes;
+    if (permissions < 0 || ! source.loadFileAsData (bytes) || (juce::int64) bytes.getSize() != source.getSize())
+        return juce::Result::fail ("Unable to read " + source.getFullPathName());
+    return ReplaceFileSafely (target, bytes.getData(), bytes.getSize(), permissions);
+}

@@ -11,6 +11,10 @@ juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size
     while it is written, whatever the old one had. */
 juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size_t size, int permissions);
 
+/** Copies the plain file `source` to `target` the same way, the copy made with the
+    source's permissions. Fails when the source cannot be read whole. */
+juce::Result CopyFileSafely (const juce::File& source, const juce::File& target);
+
 inline juce::Result ReplaceFileSafely (const juce::File& target, const juce::MemoryBlock& block)
 {
     return ReplaceFileSafely (target, block.getData(), block.getSize());

@@ -72,7 +72,6 @@ public:
     void DownloadPreset (DownloadDone done) { m_browse.Download (SHAREWELL_PRESETS, std::move (done)); }
     void DownloadCab (DownloadDone done) { m_browse.Download (SHAREWELL_CABS, std::move (done)); }
     void CountDownload (int kind) { m_browse.CountDownload (kind); }
-    static int GetProductCode (juce::uint8 modelByte, bool cab) { return GetSharewellProductCode (modelByte, cab); }
     void UpdateTable (int kind, bool selectFirstRow) override;
     void UpdateTabCount (int kind) override;
 

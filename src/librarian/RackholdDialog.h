@@ -138,8 +138,6 @@ public:
     int BuildNamItems() { return m_listing.BuildNamItems(); }
     void ApplyCellStyle (int index, int state) override { m_slots.ApplyCellStyle (index, state); }
     void UpdateCabBadge (int index) { m_slots.UpdateCabBadge (index); }
-    bool IsCabSlotEmpty (int slot) { return RackholdCabSlotReadsEmpty (m_context, slot); }
-    bool IsNamSlotEmpty (int slot) { return RackholdNamSlotReadsEmpty (m_context, slot); }
     void UpdateSelectionStatus() override;
     /** The NAM metadata pane follows the slot list's single selection (every tick). */
     void UpdateNamMetadataPane();

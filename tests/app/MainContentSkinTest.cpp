@@ -59,8 +59,9 @@ TEST (MainContentSkin, ShippedSkinFillsTheDepotsMenusAndPickers)
     EXPECT_EQ (colours.itemWidth, 150);
     EXPECT_EQ (colours.itemHeight, 24);
     ASSERT_EQ (colours.items.size(), 7);
-    EXPECT_EQ (colours.items[0]->GetText(), "None");
-    EXPECT_EQ (colours.items[1]->GetText(), "Red");
+    const char* names[] = { "None", "Red", "Orange", "Yellow", "Green", "Blue", "Violet" };
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ (colours.items[i]->GetText(), names[i]) << i;
     EXPECT_EQ (colours.items[1]->GetColour(), 0xff611215u);
     EXPECT_EQ (colours.items[3]->GetTextColour(), 0xff1a1a1au);
     EXPECT_EQ (colours.items[1]->GetFont().getTypefacePtr().get(), skin.store.FindTypeface ("_s.stf"));

@@ -23,8 +23,6 @@ public:
     void SetTip (const juce::String& text);
 
     float GetLevel() const { return m_level; }
-    /** The held peak; -120 after Reset. */
-    float GetPeak() const { return m_peak; }
     bool IsClipped() const { return m_clipped; }
     juce::Colour GetColour() const { return m_colour; }
 

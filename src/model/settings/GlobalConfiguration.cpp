@@ -100,8 +100,11 @@ SettingsFile& GlobalConfiguration::GetUserSettings()
     {
         // Earlier versions kept the settings (and the colour file beside them) where the
         // framework puts them on Linux, a visible folder of the home.
-        settingsplace::MoveOldFiles (m_folders.home.getChildFile (m_options.folderName),
-                                     GetSettingsFile().getParentDirectory());
+        SettingsPlace place (m_folders.home.getChildFile (m_options.folderName),
+                             GetSettingsFile().getParentDirectory(), kAppName);
+        // Settings that could not leave the home are used there, the colour file with them.
+        if (place.Settle() != GetSettingsFile().getParentDirectory())
+            m_folders.appData = m_folders.home;
         m_userSettings = std::make_unique<SettingsFile> (GetSettingsFile());
         // One damaged file must not keep the editor from starting.
         m_userSettings->LoadKeepingDamageAside ("settings", "The default settings are used.");

@@ -1,22 +1,124 @@
 #include "model/settings/SettingsPlace.h"
 
-namespace settingsplace
+#include "core/Dialogs.h"
+#include "core/SafeFileWrite.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace
 {
-void MoveOldFiles (const juce::File& oldFolder, const juce::File& newFolder)
+class SystemFiles final : public SettingsPlace::Files
 {
-    if (! oldFolder.isDirectory() || oldFolder == newFolder || oldFolder.isSymbolicLink())
-        return;
-    const auto files = oldFolder.findChildFiles (juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no);
-    if (! files.isEmpty() && ! newFolder.createDirectory().wasOk())
-        return;
-    for (const auto& file : files)
+public:
+    Renamed Rename (const juce::File& from, const juce::File& to) override
     {
-        const auto target = newFolder.getChildFile (file.getFileName());
-        if (! target.exists())
-            file.moveFileTo (target);
+        if (std::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0)
+            return Renamed::done;
+        return errno == EXDEV ? Renamed::otherFileSystem : Renamed::failed;
+    }
+    juce::Result Copy (const juce::File& from, const juce::File& to) override { return CopyFileSafely (from, to); }
+    bool Read (const juce::File& file, juce::MemoryBlock& bytes) override
+    {
+        bytes.reset();
+        return file.loadFileAsData (bytes);
+    }
+    bool Remove (const juce::File& file) override { return std::remove (file.getFullPathName().toRawUTF8()) == 0; }
+};
+
+struct MOVED
+{
+    juce::File from, to;
+};
+} // namespace
+
+SettingsPlace::Files& SettingsPlace::Files::System()
+{
+    static SystemFiles files;
+    return files;
+}
+
+SettingsPlace::SettingsPlace (const juce::File& oldFolder, const juce::File& newFolder, const juce::String& title,
+                              Files& files)
+    : m_oldFolder (oldFolder), m_newFolder (newFolder), m_title (title), m_files (files)
+{
+}
+
+juce::File SettingsPlace::Settle()
+{
+    if (! m_oldFolder.isDirectory() || m_oldFolder == m_newFolder || m_oldFolder.isSymbolicLink())
+        return m_newFolder;
+
+    juce::Array<juce::File> waiting;
+    for (const auto& file : m_oldFolder.findChildFiles (juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no))
+        if (! m_newFolder.getChildFile (file.getFileName()).exists())
+            waiting.add (file);
+
+    const auto moved = MoveAll (waiting);
+    if (moved.failed())
+    {
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_title,
+                                    "The settings could not be moved to " + m_newFolder.getFullPathName() + ".\n"
+                                        + moved.getErrorMessage() + "\nThey are used from "
+                                        + m_oldFolder.getFullPathName() + ", where they are.");
+        return m_oldFolder;
     }
     // rmdir takes only an empty folder: whatever else lies there stays the user's.
-    if (oldFolder.deleteFile())
-        oldFolder.getParentDirectory().deleteFile();
+    if (m_oldFolder.deleteFile())
+        m_oldFolder.getParentDirectory().deleteFile();
+    return m_newFolder;
 }
-} // namespace settingsplace
+
+juce::Result SettingsPlace::MoveAll (const juce::Array<juce::File>& files)
+{
+    if (files.isEmpty())
+        return juce::Result::ok();
+    if (const auto made = m_newFolder.createDirectory(); made.failed())
+        return made;
+
+    std::vector<MOVED> renamed, copied;
+    auto failure = juce::Result::ok();
+    for (const auto& file : files)
+    {
+        const auto target = m_newFolder.getChildFile (file.getFileName());
+        const auto how = m_files.Rename (file, target);
+        if (how == Files::Renamed::done)
+        {
+            renamed.push_back ({ file, target });
+            continue;
+        }
+        if (how == Files::Renamed::failed)
+        {
+            failure = juce::Result::fail ("Unable to move " + file.getFullPathName());
+            break;
+        }
+        // Another file system: a copy is trusted only once its bytes read back the same.
+        const auto written = m_files.Copy (file, target);
+        if (written.failed())
+        {
+            failure = written;
+            break;
+        }
+        copied.push_back ({ file, target });
+        juce::MemoryBlock original, copy;
+        if (! m_files.Read (file, original) || ! m_files.Read (target, copy) || original != copy)
+        {
+            failure = juce::Result::fail ("The copy of " + file.getFullPathName() + " differs from it");
+            break;
+        }
+    }
+
+    if (failure.failed())
+    {
+        // Every file goes back to the old place, so that all of them are used from there.
+        for (const auto& m : renamed)
+            m_files.Rename (m.to, m.from);
+        for (const auto& m : copied)
+            m_files.Remove (m.to);
+        return failure;
+    }
+    for (const auto& m : copied)
+        m_files.Remove (m.from);
+    return juce::Result::ok();
+}

@@ -1,5 +1,8 @@
 #include "updater/window/FirmletSettings.h"
 
+#include "core/UserFolders.h"
+#include "model/settings/SettingsPlace.h"
+
 FirmletSettings::FirmletSettings()
 {
     juce::PropertiesFile::Options options;
@@ -11,19 +14,23 @@ FirmletSettings::FirmletSettings()
     options.storageFormat = juce::PropertiesFile::storeAsXML;
     options.millisecondsBeforeSaving = 3000;
     options.ignoreCaseOfKeyNames = false;
-    m_settings = std::make_unique<juce::ApplicationProperties>();
-    m_settings->setStorageParameters (options);
+    // The framework's names, in the config folder rather than the home (its default on Linux).
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    SettingsPlace place (home.getChildFile (options.folderName), userfolders::ConfigHome().getChildFile (options.folderName),
+                         options.applicationName);
+    const auto folder = place.Settle();
+    m_settings = std::make_unique<juce::PropertiesFile> (
+        folder.getChildFile (options.applicationName + options.filenameSuffix), options);
 
     auto* file = GetSettings();
     if (file == nullptr)
         return;
     m_windowState = file->getValue (kWindowState, {});
-    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName();
     for (const auto* key : { kSendDir, kReceiveDir })
     {
-        const auto folder = file->getValue (key, {});
-        if (folder.isEmpty() || ! juce::File::isAbsolutePath (folder) || ! juce::File (folder).exists())
-            file->setValue (key, home);
+        const auto last = file->getValue (key, {});
+        if (last.isEmpty() || ! juce::File::isAbsolutePath (last) || ! juce::File (last).exists())
+            file->setValue (key, home.getFullPathName());
     }
     LoadSkippedFirmware();
 }
@@ -35,7 +42,7 @@ FirmletSettings::~FirmletSettings()
 
 juce::PropertiesFile* FirmletSettings::GetSettings()
 {
-    return m_settings != nullptr ? m_settings->getUserSettings() : nullptr;
+    return m_settings.get();
 }
 
 void FirmletSettings::Save()

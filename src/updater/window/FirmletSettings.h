@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-/** The updater's own settings file (~/Korrin Audio/Firmlet/Firmlet.settings): the last
+/** The updater's own settings file (~/.config/Korrin Audio/Firmlet/Firmlet.settings, moved
+    once from ~/Korrin Audio/Firmlet/ where earlier versions kept it): the last
     folders for sending and receiving, a standalone host's window state, and the firmware
     versions the user declined. It takes no lock shared with other processes: a write goes
     through a temporary file renamed over the old one, so a reader sees the old file or
@@ -56,7 +57,7 @@ public:
     static std::vector<SKIPPED_FIRMWARE> ParseSkippedFirmware (const juce::String& text);
 
 private:
-    std::unique_ptr<juce::ApplicationProperties> m_settings;
+    std::unique_ptr<juce::PropertiesFile> m_settings;
     juce::String m_windowState;
     std::vector<SKIPPED_FIRMWARE> m_skippedFirmware;
 

@@ -1,5 +1,6 @@
 #include "capture/kit/KitFields.h"
 #include "support/CaptureTabRig.h"
+#include "support/OffscreenRendering.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,13 @@ TEST (CapturePageLevelTest, KnobsGoToTheDeviceAndATurnDuringTheTestDiscardsIt)
     EXPECT_FALSE (rig.page->AreLevelsOk());
     EXPECT_EQ (rig.page->GetInState(), 0);
     EXPECT_EQ (rig.page->GetRecState(), 0);
-    EXPECT_EQ (rig.page->GetMeter (2).GetPeak(), -120.0f);
+    {
+        // The return meter holds no peak: its white peak line is gone.
+        auto& meter = rig.page->GetMeter (2);
+        ASSERT_FALSE (meter.getLocalBounds().isEmpty());
+        const auto shown = lfrender::Render (meter);
+        EXPECT_EQ (lfrender::CountNear (shown, shown.getBounds(), juce::Colours::white, 8), 0);
+    }
     EXPECT_EQ (rig.page->GetStatus(), "Test levels first");
     // The guard sends the set; the emulator stores it.
     EXPECT_TRUE (rig.Until ([&] { return device.Stored (kSensitivity) != 0.8f; }));

@@ -6,6 +6,7 @@
 #include "support/OffscreenRendering.h"
 #include "support/RecordingWebPages.h"
 #include "support/OtherUser.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempHome.h"
 #include "skin/MenuDescription.h"
@@ -493,12 +494,71 @@ TEST_F (FirmletWindow, OneFileAtATimeIsTakenAndTheDropTargetIsPainted)
 
 namespace
 {
+juce::File Home()
+{
+    return juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+}
+
 juce::File SettingsFile()
 {
-    return juce::File::getSpecialLocation (juce::File::userHomeDirectory)
-        .getChildFile ("Korrin Audio/Firmlet/Firmlet.settings");
+    return Home().getChildFile (".config/Korrin Audio/Firmlet/Firmlet.settings");
+}
+
+void WriteSkipList (const juce::File& file, const char* list)
+{
+    juce::PropertiesFile::Options options;
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    juce::PropertiesFile settings (file, options);
+    settings.setValue ("SKIP_FW", list);
+    ASSERT_TRUE (settings.save());
 }
 } // namespace
+
+TEST (FirmletSettings, TheFileLiesInTheConfigFolderWhereAnOldOneIsMovedOnce)
+{
+    struct CASE
+    {
+        const char* config; // $XDG_CONFIG_HOME below the home; nullptr: unset
+        const char* folder;
+    };
+    for (const auto& c : { CASE { nullptr, ".config" }, CASE { "elsewhere/config", "elsewhere/config" } })
+    {
+        TempHome home;
+        ScriptedDialogs dialogs;
+        const ScopedEnvironment xdg ("XDG_CONFIG_HOME",
+                                     c.config != nullptr ? Home().getChildFile (c.config).getFullPathName().toRawUTF8() : nullptr);
+        WriteSkipList (Home().getChildFile ("Korrin Audio/Firmlet/Firmlet.settings"), "[16,33,0];");
+        {
+            FirmletSettings settings;
+            EXPECT_EQ (FirmletSettings::FormatSkippedFirmware (settings.GetSkippedFirmware()), "[16,33,0];") << c.folder;
+            settings.SetSkippedFirmware (17, 2, 0);
+        }
+        const auto file = Home().getChildFile (c.folder).getChildFile ("Korrin Audio/Firmlet/Firmlet.settings");
+        EXPECT_TRUE (file.loadFileAsString().contains ("[16,33,0];[17,2,0];")) << c.folder;
+        EXPECT_FALSE (Home().getChildFile ("Korrin Audio").exists()) << "the emptied folders go";
+        EXPECT_TRUE (dialogs.GetShown().empty());
+    }
+}
+
+TEST (FirmletSettings, SettingsThatCannotBeMovedAreUsedWhereTheyAre)
+{
+    TempHome home;
+    ScriptedDialogs dialogs;
+    const auto old = Home().getChildFile ("Korrin Audio/Firmlet/Firmlet.settings");
+    WriteSkipList (old, "[16,33,0];");
+    // A file where the config folder's maker folder should be.
+    ASSERT_TRUE (Home().getChildFile (".config/Korrin Audio").create().wasOk());
+    {
+        FirmletSettings settings;
+        EXPECT_EQ (settings.GetSkippedFirmware().size(), 1u);
+        settings.RemoveSkippedFirmware (16);
+    }
+    juce::PropertiesFile::Options options;
+    EXPECT_EQ (juce::PropertiesFile (old, options).getValue ("SKIP_FW", "x"), "");
+    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (dialogs.GetShown()[0].title, "Firmlet");
+    EXPECT_TRUE (dialogs.LastText().contains (old.getParentDirectory().getFullPathName())) << dialogs.LastText();
+}
 
 TEST (FirmletSettings, AFirstStartStoresTheHomeFolderAndSavesAnEmptySkipList)
 {
