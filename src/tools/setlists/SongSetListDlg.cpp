@@ -677,9 +677,12 @@ void SongSetListDlg::ExportSongs() { m_jobs.Export (true, m_deviceInfo, m_config
 
 void SongSetListDlg::ExportSetlists() { m_jobs.Export (false, m_deviceInfo, m_config); }
 
-void SongSetListDlg::ImportSongs() { m_jobs.Import (true, {}, m_config); }
+void SongSetListDlg::ImportSongs() { m_jobs.Import (true, {}, m_config, (int) m_deviceCaps.words[4]); }
 
-void SongSetListDlg::ImportSetlists() { m_jobs.Import (false, [this] { return m_mirrors.GetActiveSetList(); }, m_config); }
+void SongSetListDlg::ImportSetlists()
+{
+    m_jobs.Import (false, [this] { return m_mirrors.GetActiveSetList(); }, m_config, (int) m_deviceCaps.words[4]);
+}
 
 // Events --------------------------------------------------------------------------------
 
