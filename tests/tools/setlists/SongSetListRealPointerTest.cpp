@@ -4,6 +4,7 @@
 #include "widgets/VEXLLabelComponent.h"
 
 #include "support/EmulatorSongStore.h"
+#include "support/RecordingWebPages.h"
 #include "support/ScriptedPopupMenus.h"
 #include "support/TempFolder.h"
 
@@ -170,4 +171,65 @@ TEST_F (SongSetListRealPointer, ImportAllSongsSaysWhatTheUnitCannotTakeBeforeItW
     EXPECT_EQ (Value (SectionSceneOf (5, 0)), 0) << "Default";
     EXPECT_EQ (Value (SectionPresetOf (5, 1)), 3);
     Keep ("4_imported");
+}
+
+// A section's test button stayed lit on every song shown after it; the (i) button did
+// nothing when no browser took its page.
+TEST_F (SongSetListRealPointer, OnlyTheTestedSectionOfTheSongShownIsLitAndTheInfoButtonSaysWhenNoPageOpens)
+{
+    ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }));
+    ASSERT_NE (emulator, nullptr);
+    juce::String reason;
+    ASSERT_TRUE (Until ([&] { return services->m_deviceManager->SupportsSetLists (reason); })) << reason;
+    EmulatorSongStore store { *emulator };
+    store.SetValue (SectionPresetOf (3, 1), 5);
+
+    services->m_commandTarget->perform (juce::ApplicationCommandTarget::InvocationInfo (2547));
+    ASSERT_TRUE (Until ([&] { return Dialog().isShowing(); })) << dialogs.LastText();
+    auto& w = Dialog().GetWidgets();
+    auto& songs = Dialog().GetSongsTable();
+    const auto showSong = [&] (int song) {
+        auto* row = songs.getComponentForRowNumber (song);
+        ASSERT_NE (row, nullptr);
+        WaitOutDoubleClick();
+        Click (*row, { 60, row->getHeight() / 2 });
+        ASSERT_TRUE (Until ([&] { return Dialog().GetSelectedSong() == song && Dialog().GetMirrors().GetCurrentSong() == song; }));
+    };
+    auto* two = w.rows[1].test.get();
+    auto* one = w.rows[0].test.get();
+    ASSERT_TRUE (two != nullptr && one != nullptr);
+
+    // 1. Section 2 of the ballad tested: the unit goes to its preset; "2" is lit.
+    showSong (3);
+    ASSERT_TRUE (Until ([&] { return Dialog().GetSectionPreset (1) == 5; }));
+    WaitOutDoubleClick();
+    Click (*two);
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().presets.current == 4; })) << "the section's preset";
+    EXPECT_TRUE (Until ([&] { return two->getToggleState(); }));
+    Keep ("5_tested");
+
+    // 2. Another song, never tested: nothing lit; a section of no preset tests nothing and stays dark.
+    showSong (7);
+    EXPECT_TRUE (Until ([&] { return ! two->getToggleState(); }));
+    WaitOutDoubleClick();
+    Click (*one);
+    EXPECT_TRUE (Until ([&] { return ! one->getToggleState() && ! two->getToggleState(); }));
+    Keep ("6_other_song");
+
+    // 3. Back on the ballad, its tested section is lit again.
+    showSong (3);
+    EXPECT_TRUE (Until ([&] { return two->getToggleState() && ! one->getToggleState(); }));
+
+    // 4. The (i) button on a desktop without a browser says so, with the address.
+    RecordingWebPages pages;
+    pages.handedOn = false;
+    ASSERT_NE (w.helpLink, nullptr);
+    const auto shown = dialogs.GetShown().size();
+    WaitOutDoubleClick();
+    Click (*w.helpLink);
+    ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() == shown + 1; }));
+    EXPECT_EQ (pages.opened.size(), 1);
+    EXPECT_EQ (dialogs.GetShown().back().kind, "message");
+    EXPECT_EQ (dialogs.LastText(), juce::String ("The manual page could not be handed to a web browser. Its address:\n")
+                                       + SongSetListDlg::kManualPage);
 }
