@@ -181,6 +181,10 @@ juce::Result ParsePedlLayoutDocument (const void* data, size_t size, juce::Array
     fileDevice.minor = (uint32_t) ReadInt (*root, "deviceMinor", 0);
     if (version == 1)
     {
+        // A version-1 root is the layout itself; one without a switch holds none (a songs
+        // or set-lists file carries version 1 too).
+        if (FirstChildTagged (*root, "Switch") == nullptr)
+            return juce::Result::ok();
         PEDL_LAYOUT layout;
         ReadLayout (*root, false, layout);
         layouts.add (layout);

@@ -21,7 +21,8 @@ juce::Result WritePedlLayoutFile (const DEVICE_INFO& device, const juce::File& f
                                   const juce::Array<PEDL_LAYOUT>& layouts);
 
 /** Reads the document's text (as ReadPedlLayoutFile does after reading the file), without
-    translating: appends its layouts and fills the three fields of the saving device. */
+    translating: appends its layouts and fills the three fields of the saving device. A
+    version-1 root without a "Switch" child holds no layout. */
 juce::Result ParsePedlLayoutDocument (const void* data, size_t size, juce::Array<PEDL_LAYOUT>& layouts,
                                       DEVICE_INFO& fileDevice);
 

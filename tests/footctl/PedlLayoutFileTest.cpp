@@ -124,6 +124,16 @@ TEST_F (LayoutFile, VersionOneIsOneLayoutWithoutLinksOrOverrides)
         EXPECT_EQ (sw.override, -1);
 }
 
+// A songs file carries version 1 as well; read as a layout of nothing, it was pasted and
+// skipped without a word.
+TEST_F (LayoutFile, AVersionOneRootWithoutASwitchHoldsNoLayout)
+{
+    for (const juce::String text : { "<All-Songs version=\"1\" deviceId=\"16\"><Song id=\"0\" name=\"A\"/></All-Songs>",
+                                     "<Setlists version=\"1\" deviceId=\"16\"><Setlist id=\"0\"/></Setlists>",
+                                     "<Layout version=\"1\" valid=\"1\" name=\"Bare\"/>" })
+        EXPECT_TRUE (ReadOk (text).isEmpty()) << text;
+}
+
 TEST_F (LayoutFile, VersionsAndDeviceIdsAreReadAsTheDeviceHoldsThem)
 {
     struct CASE { const char* version; bool ok; const char* error; };

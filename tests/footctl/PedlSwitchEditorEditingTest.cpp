@@ -462,9 +462,13 @@ TEST_F (LayoutMenu, ExportProposesTheLayoutNameOrAStampedAllLayoutsName)
     device.ops.layoutClipboard = { Layout ("Live: Set  ") };
     dialogs.ChooseNext (folder / "Live Set");
     editor->ExportLayouts();
-    ASSERT_FALSE (dialogs.GetShown().empty());
-    EXPECT_EQ (dialogs.GetShown().back().start, folder / "Live Set") << "the colon and the trailing blanks dropped";
+    ASSERT_GE (dialogs.GetShown().size(), 2u);
+    EXPECT_EQ (dialogs.GetShown()[dialogs.GetShown().size() - 2].start, folder / "Live Set")
+        << "the colon and the trailing blanks dropped";
     EXPECT_TRUE ((folder / "Live Set.pedllayout").existsAsFile());
+    // It says where it saved the layout.
+    EXPECT_EQ (dialogs.GetShown().back().kind, "message");
+    EXPECT_EQ (dialogs.LastText(), "Saved 1 layout to\n" + (folder / "Live Set.pedllayout").getFullPathName());
     EXPECT_EQ (editor->GetLayoutClipboard().valid, 0) << "an export leaves the clipboard";
 
     // An upper-case extension is kept; a name the extension makes that exists is asked about.
@@ -503,7 +507,8 @@ TEST_F (LayoutMenu, ImportAsksAboutOtherModelsAndNewerFirmwareAndRefusesTheWrong
     };
     const CASE cases[] = {
         { MakeDeviceInfo (17, 33, 4), "The selected layout is from the Kova3 and may not be compatible. Continue ? " },
-        { MakeDeviceInfo (99, 33, 4), "The selected layout is from the  and may not be compatible. Continue ? " },
+        // A model of no name is said to be unknown, not left out of the sentence.
+        { MakeDeviceInfo (99, 33, 4), "The selected layout is from an unknown model (99) and may not be compatible. Continue?" },
         { MakeDeviceInfo (16, 33, 5), "The selected layout was saved from a newer firmware and may not be compatible. Continue?" },
         { MakeDeviceInfo (16, 33, 3), nullptr },
         { MakeDeviceInfo (16, 33 | 0x40, 4), nullptr },
@@ -551,6 +556,29 @@ TEST_F (LayoutMenu, ImportAsksAboutOtherModelsAndNewerFirmwareAndRefusesTheWrong
     ASSERT_EQ (device.ops.calls.size(), calls + 1);
     EXPECT_EQ (device.ops.calls.back().layout, -1);
     EXPECT_EQ (device.ops.calls.back().layouts.size(), 2);
+
+    // A songs or set-lists file holds no layout: it is refused before any question, and
+    // nothing is sent (it used to paste a layout of nothing, which the device skipped).
+    const auto songs = folder / "songs.vexl-songs";
+    ASSERT_TRUE (songs.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<All-Songs version=\"1\" deviceId=\"99\" deviceMajor=\"33\" deviceMinor=\"4\">"
+                                        "<Song id=\"0\" name=\"Opener\"><Section name=\"Intro\" preset=\"1\" scene=\"0\"/></Song>"
+                                        "</All-Songs>\n"));
+    const auto empty = Write ("empty.pedllayout", {}, MakeDeviceInfo (99, 33, 4));
+    for (const auto& file : { songs, empty })
+        for (const int item : { 5, 7 })
+        {
+            dialogs.AnswerNext (true);
+            dialogs.ChooseNext (file);
+            const auto shown = dialogs.GetShown().size();
+            const auto before = device.ops.calls.size();
+            menus.Choose (item);
+            editor->ShowLayoutMenu();
+            ASSERT_EQ (dialogs.GetShown().size(), shown + 3) << item << ": the confirmation, the chooser, the refusal";
+            EXPECT_EQ (dialogs.GetShown().back().kind, "message");
+            EXPECT_EQ (dialogs.LastText(), "The selected file holds no layout: it is not a layout file.") << item;
+            EXPECT_EQ (device.ops.calls.size(), before) << item;
+        }
 
     // Declined confirmations open nothing.
     for (const int item : { 3, 4, 5, 7 })

@@ -30,6 +30,15 @@ bool PedlLayoutFiles::IsNewerFirmware (const DEVICE_INFO& file, const DEVICE_INF
     return major (file) > major (device) || (major (file) == major (device) && file.minor > device.minor);
 }
 
+juce::String PedlLayoutFiles::ModelQuestion (int model)
+{
+    const auto name = LookupIdName (DEVICE_MODEL_NAMES, model);
+    if (name.isNotEmpty())
+        return "The selected layout is from the " + name + " and may not be compatible. Continue ? ";
+    return "The selected layout is from an unknown model (" + juce::String (model)
+           + ") and may not be compatible. Continue?";
+}
+
 juce::String PedlLayoutFiles::LastFolder (bool import)
 {
     juce::String folder;
@@ -58,6 +67,10 @@ void PedlLayoutFiles::Export (const juce::Array<PEDL_LAYOUT>& layouts)
         const auto result = WritePedlLayoutFile (device, file, layouts);
         if (result.failed())
             PedlSwitchDialogs::Warn (result.getErrorMessage());
+        else
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Info, PedlSwitchDialogs::kTitle,
+                                        "Saved " + juce::String (layouts.size()) + (layouts.size() == 1 ? " layout" : " layouts")
+                                            + " to\n" + file.getFullPathName());
     };
     Dialogs::Get().ChooseFile (true, "Export Layout", juce::File (proposal), juce::String ("*") + kPedlLayoutExtension,
                                [weak = juce::WeakReference<PedlLayoutFiles> (this), write] (juce::File chosen) {
@@ -106,14 +119,18 @@ void PedlLayoutFiles::ImportFile (const juce::File& file, bool all)
         PedlSwitchDialogs::Warn (read.getErrorMessage());
         return;
     }
+    // Before any question: there is nothing to ask about.
+    if (layouts.isEmpty())
+    {
+        PedlSwitchDialogs::Warn ("The selected file holds no layout: it is not a layout file.");
+        return;
+    }
     auto paste = [weak = juce::WeakReference<PedlLayoutFiles> (this), all, layouts] {
         if (weak != nullptr)
             weak->Paste (all, layouts);
     };
     if (fileDevice.model != m_info.model)
-        PedlSwitchDialogs::Confirm ("The selected layout is from the " + LookupIdName (DEVICE_MODEL_NAMES, fileDevice.model)
-                                        + " and may not be compatible. Continue ? ",
-                                    paste);
+        PedlSwitchDialogs::Confirm (ModelQuestion (fileDevice.model), paste);
     else if (IsNewerFirmware (fileDevice, m_info))
         PedlSwitchDialogs::Confirm ("The selected layout was saved from a newer firmware and may not be compatible. Continue?",
                                     paste);

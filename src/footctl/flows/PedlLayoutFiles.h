@@ -26,7 +26,7 @@ public:
     /** The connected device's identity: files are read for it and written under it. */
     void SetDeviceInfo (const DEVICE_INFO& info) { m_info = info; }
 
-    /** Asks where to save the layouts, then writes them. */
+    /** Asks where to save the layouts, then writes them and says where. */
     void Export (const juce::Array<PEDL_LAYOUT>& layouts);
     /** Asks for a file, then imports it; all: a file of all layouts. */
     void Import (bool all);
@@ -35,6 +35,9 @@ public:
 
     /** A newer firmware: majors without the beta bit compared as 16-bit numbers, then minors. */
     static bool IsNewerFirmware (const DEVICE_INFO& file, const DEVICE_INFO& device);
+    /** The question before importing a layout saved from another model: its name, or that
+        it is unknown. */
+    static juce::String ModelQuestion (int model);
 
 private:
     /** The settings' last folder of exports or imports; the documents folder without settings. */

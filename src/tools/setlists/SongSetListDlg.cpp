@@ -308,6 +308,7 @@ void SongSetListDlg::UpdateSongAndSectionFields()
             presetName = m_services.device->GetPresetName (p - 1).trim();
         SetShownText (w.presetName.get(), presetName);
     }
+    ShowTestedSection();
 }
 
 // Single values -------------------------------------------------------------------------
@@ -395,13 +396,29 @@ void SongSetListDlg::SetSectionScene (int section)
 void SongSetListDlg::TestSection (int section)
 {
     M::TEST_TARGET target;
-    if (! m_mirrors.GetTestTarget (section, target))
+    const bool tested = m_mirrors.GetTestTarget (section, target);
+    if (tested)
+    {
+        m_testedSong = m_mirrors.GetCurrentSong();
+        m_testedSection = section;
+    }
+    // A click toggles the button whatever it did: put back what is tested.
+    ShowTestedSection();
+    if (! tested)
         return;
     juce::MidiMessage m;
     if (GetCodec().BuildChangePreset (m, target.preset))
         SendRequest (m, 0);
     if (GetCodec().BuildChangeScene (m, 1, target.scene))
         SendRequest (m, 0);
+}
+
+void SongSetListDlg::ShowTestedSection()
+{
+    const int song = m_mirrors.GetCurrentSong();
+    for (int k = 0; k < kSongSections; ++k)
+        if (auto* button = m_widgets->rows[(size_t) k].test.get())
+            button->setToggleState (song == m_testedSong && k == m_testedSection, juce::dontSendNotification);
 }
 
 void SongSetListDlg::ListAboutToShow (Vort3DropDownCtrl& dropDown)
@@ -677,9 +694,12 @@ void SongSetListDlg::ExportSongs() { m_jobs.Export (true, m_deviceInfo, m_config
 
 void SongSetListDlg::ExportSetlists() { m_jobs.Export (false, m_deviceInfo, m_config); }
 
-void SongSetListDlg::ImportSongs() { m_jobs.Import (true, {}, m_config); }
+void SongSetListDlg::ImportSongs() { m_jobs.Import (true, {}, m_config, (int) m_deviceCaps.words[4]); }
 
-void SongSetListDlg::ImportSetlists() { m_jobs.Import (false, [this] { return m_mirrors.GetActiveSetList(); }, m_config); }
+void SongSetListDlg::ImportSetlists()
+{
+    m_jobs.Import (false, [this] { return m_mirrors.GetActiveSetList(); }, m_config, (int) m_deviceCaps.words[4]);
+}
 
 // Events --------------------------------------------------------------------------------
 
@@ -734,8 +754,10 @@ void SongSetListDlg::buttonClicked (juce::Button* button)
         CloseDialog();
     else if (button == w.searchClear.get())
         ClearSongSearch();
-    else if (button == w.helpLink.get())
-        WebPages::Get().Open (juce::URL (kManualPage));
+    else if (button == w.helpLink.get() && ! WebPages::Get().Open (juce::URL (kManualPage)))
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle,
+                                    juce::String ("The manual page could not be handed to a web browser. Its address:\n")
+                                        + kManualPage);
 }
 
 void SongSetListDlg::textEditorTextChanged (juce::TextEditor& editor)

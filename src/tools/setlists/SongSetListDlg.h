@@ -144,6 +144,8 @@ private:
     void RefreshPresetLists();
     void UpdateSetListControls();
     void UpdateSongAndSectionFields();
+    /** Lights the test button of the section last tested while its song is shown, no other. */
+    void ShowTestedSection();
     void MonitorJob();
     void EnableControls (bool enabled);
 
@@ -171,6 +173,8 @@ private:
     SongSetListMirrors m_mirrors;
     SongSetListJobs m_jobs { [this] { return MakeThread(); } };
     bool m_exportSongs = false, m_exportSetLists = false;
+    /** The section last tested and its song: only its button is lit, and only on that song. */
+    int m_testedSong = -1, m_testedSection = -1;
 
     SongsTableLook m_songsLook;
     SongsModel m_songsModel;

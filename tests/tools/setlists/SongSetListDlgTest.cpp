@@ -607,11 +607,14 @@ TEST_F (SongDialog, ExportAllSongsChoosesTheFileOnlyAfterTheJobHasEnded)
     EXPECT_EQ (r.dialog->GetJob()->GetJob(), SONG_JOB_EXPORT_SONGS);
     ASSERT_TRUE (r.Settle());
     r.dialog->PeriodicUpdate();
-    ASSERT_EQ (dialogs.GetShown().size(), 2u);
+    ASSERT_EQ (dialogs.GetShown().size(), 3u);
     const auto& shown = dialogs.GetShown()[1];
     EXPECT_EQ (shown.title, "Export Songs");
     EXPECT_TRUE (shown.start.getFileName().startsWith ("all-songs_"));
     EXPECT_TRUE (shown.start.getFileName().endsWith (".vexl-songs"));
+    // It says where it saved them.
+    EXPECT_EQ (dialogs.GetShown()[2].kind, "message");
+    EXPECT_EQ (dialogs.GetShown()[2].text, "Saved 128 songs to\n" + folder.Get().getChildFile ("mine.vexl-songs").getFullPathName());
     std::vector<SONG> songs;
     SONG_FILE_DEVICE device;
     ASSERT_TRUE (ReadSongsFile (folder.Get().getChildFile ("mine.vexl-songs"), songs, device).wasOk());
@@ -634,8 +637,11 @@ TEST_F (SongDialog, SetListExportsProposeTheirNamesAndKeepAnExtensionInCapitals)
         r.dialog->ShowSetListMenu();
         ASSERT_TRUE (r.Settle());
         r.dialog->PeriodicUpdate();
-        EXPECT_TRUE (dialogs.GetShown().back().start.getFileName().startsWith (c.base)) << c.base;
+        const auto& shown = dialogs.GetShown();
+        ASSERT_GE (shown.size(), 2u);
+        EXPECT_TRUE (shown[shown.size() - 2].start.getFileName().startsWith (c.base)) << c.base;
         EXPECT_TRUE (folder.Get().getChildFile (c.written).existsAsFile()) << c.written;
+        EXPECT_TRUE (shown.back().text.endsWith ("\n" + folder.Get().getChildFile (c.written).getFullPathName())) << shown.back().text;
     }
 }
 
@@ -667,7 +673,9 @@ TEST_F (SongDialog, ImportingOneSetListWritesTheCurrentOneAndSixWriteTheFirstFou
     dialogs.ChooseNext (six);
     dialogs.AnswerNext (true);
     r.dialog->ImportSetlists();
-    EXPECT_EQ (dialogs.LastText(), "You are about to overwrite 6 setlists.\nDo you want to continue?");
+    // The unit holds four: the question says that the last two are left out.
+    EXPECT_EQ (dialogs.LastText(), "You are about to overwrite 6 setlists.\n\nOn the way to the unit:\n"
+                                   "- 2 set lists are left out: the unit holds 4.\n\nDo you want to continue?");
     ASSERT_TRUE (r.Settle());
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ (r.Value (SlotParamOf (i, 0)), 10 + i);
@@ -690,7 +698,7 @@ TEST_F (SongDialog, AnUnreadableImportWarnsAndStartsNothing)
         ASSERT_FALSE (dialogs.GetShown().empty());
         EXPECT_EQ (dialogs.GetShown().back().kind, "message");
         EXPECT_EQ (dialogs.GetShown().back().title, "Rigwright III");
-        EXPECT_EQ (dialogs.GetShown().back().text, "Bad file.");
+        EXPECT_EQ (dialogs.GetShown().back().text, "Bad file. It is not a well-formed XML document.");
         EXPECT_EQ (r.dialog->GetJob(), nullptr);
     }
 }

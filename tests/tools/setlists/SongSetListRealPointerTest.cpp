@@ -4,6 +4,9 @@
 #include "widgets/VEXLLabelComponent.h"
 
 #include "support/EmulatorSongStore.h"
+#include "support/RecordingWebPages.h"
+#include "support/ScriptedPopupMenus.h"
+#include "support/TempFolder.h"
 
 // Last: it brings X11's macros.
 #include "support/EditorAppRealPointer.h"
@@ -108,4 +111,125 @@ TEST_F (SongSetListRealPointer, SearchDragASongIntoTheSetListAndRenameASection)
     Dialog().grabKeyboardFocus();
     pointer.TapKey (XK_Escape);
     EXPECT_TRUE (Until ([&] { return ! Dialog().isVisible(); }, 5000));
+}
+
+// An imported songs file turned out-of-range numbers into None and Default and cut its
+// names, without a word; a broken one said only "Bad file.".
+TEST_F (SongSetListRealPointer, ImportAllSongsSaysWhatTheUnitCannotTakeBeforeItWrites)
+{
+    ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }));
+    ASSERT_NE (emulator, nullptr);
+    juce::String reason;
+    ASSERT_TRUE (Until ([&] { return services->m_deviceManager->SupportsSetLists (reason); })) << reason;
+    EmulatorSongStore store { *emulator };
+    store.SetValue (SectionPresetOf (5, 0), 7);
+    store.SetValue (SectionSceneOf (5, 0), 4);
+
+    TempFolder folder;
+    const auto broken = folder / "broken.vexl-songs";
+    ASSERT_TRUE (broken.replaceWithText ("<All-Songs><Song id=\"5\">"));
+    const auto file = folder / "dessert.vexl-songs";
+    ASSERT_TRUE (file.replaceWithText (juce::String::fromUTF8 (
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<All-Songs version=\"1\" deviceId=\"16\">"
+        "<Song id=\"5\" name=\"Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9\x65\">"
+        "<Section name=\"Intro\" preset=\"99999\" scene=\"12\"/><Section name=\"Verse\" preset=\"3\" scene=\"2\"/>"
+        "</Song></All-Songs>\n")));
+
+    services->m_commandTarget->perform (juce::ApplicationCommandTarget::InvocationInfo (2547));
+    ASSERT_TRUE (Until ([&] { return Dialog().isShowing(); })) << dialogs.LastText();
+    auto* arrow = Dialog().GetWidgets().songsArrow.get();
+    ASSERT_NE (arrow, nullptr);
+    ScriptedPopupMenus menus;
+
+    // 1. A broken file says what is wrong with it and asks nothing.
+    menus.Choose (5019); // Import All Songs...
+    dialogs.ChooseNext (broken);
+    const auto before = dialogs.GetShown().size();
+    Click (*arrow);
+    ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() == before + 2; })) << dialogs.LastText();
+    EXPECT_EQ (dialogs.GetShown().back().kind, "message");
+    EXPECT_EQ (dialogs.LastText(), "Bad file. It is not a well-formed XML document.");
+    EXPECT_EQ (Dialog().GetJob(), nullptr);
+
+    // 2. The file's changes are in the question; OK writes what the unit can hold.
+    menus.Choose (5019);
+    dialogs.ChooseNext (file);
+    dialogs.AnswerNext (true);
+    WaitOutDoubleClick();
+    Click (*arrow);
+    ASSERT_TRUE (Until ([&] { return dialogs.GetShown().back().kind == "question"; })) << dialogs.LastText();
+    EXPECT_EQ (dialogs.LastText(),
+               juce::String::fromUTF8 ("You are about to overwrite 1 songs.\n\nOn the way to the unit:\n"
+                                       "- 1 section's preset becomes None: the unit has no such preset.\n"
+                                       "- 1 section's scene becomes Default: scenes are 1 to 8.\n"
+                                       "- 1 name changes to what the unit can hold (ten plain characters): "
+                                       "\"Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9\x65\" becomes \"Cr me Br l\".\n\n"
+                                       "Do you want to continue?"));
+    EXPECT_TRUE (Until ([&] { return Dialog().GetJob() == nullptr && Value (SectionSceneOf (5, 1)) == 2; })) << "the import ran";
+    EXPECT_EQ (NameOnDevice (SongNameOf (5)), "Cr me Br l");
+    EXPECT_EQ (Value (SectionPresetOf (5, 0)), 0) << "None";
+    EXPECT_EQ (Value (SectionSceneOf (5, 0)), 0) << "Default";
+    EXPECT_EQ (Value (SectionPresetOf (5, 1)), 3);
+    Keep ("4_imported");
+}
+
+// A section's test button stayed lit on every song shown after it; the (i) button did
+// nothing when no browser took its page.
+TEST_F (SongSetListRealPointer, OnlyTheTestedSectionOfTheSongShownIsLitAndTheInfoButtonSaysWhenNoPageOpens)
+{
+    ASSERT_TRUE (Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }));
+    ASSERT_NE (emulator, nullptr);
+    juce::String reason;
+    ASSERT_TRUE (Until ([&] { return services->m_deviceManager->SupportsSetLists (reason); })) << reason;
+    EmulatorSongStore store { *emulator };
+    store.SetValue (SectionPresetOf (3, 1), 5);
+
+    services->m_commandTarget->perform (juce::ApplicationCommandTarget::InvocationInfo (2547));
+    ASSERT_TRUE (Until ([&] { return Dialog().isShowing(); })) << dialogs.LastText();
+    auto& w = Dialog().GetWidgets();
+    auto& songs = Dialog().GetSongsTable();
+    const auto showSong = [&] (int song) {
+        auto* row = songs.getComponentForRowNumber (song);
+        ASSERT_NE (row, nullptr);
+        WaitOutDoubleClick();
+        Click (*row, { 60, row->getHeight() / 2 });
+        ASSERT_TRUE (Until ([&] { return Dialog().GetSelectedSong() == song && Dialog().GetMirrors().GetCurrentSong() == song; }));
+    };
+    auto* two = w.rows[1].test.get();
+    auto* one = w.rows[0].test.get();
+    ASSERT_TRUE (two != nullptr && one != nullptr);
+
+    // 1. Section 2 of the ballad tested: the unit goes to its preset; "2" is lit.
+    showSong (3);
+    ASSERT_TRUE (Until ([&] { return Dialog().GetSectionPreset (1) == 5; }));
+    WaitOutDoubleClick();
+    Click (*two);
+    EXPECT_TRUE (Until ([&] { return emulator->GetState().presets.current == 4; })) << "the section's preset";
+    EXPECT_TRUE (Until ([&] { return two->getToggleState(); }));
+    Keep ("5_tested");
+
+    // 2. Another song, never tested: nothing lit; a section of no preset tests nothing and stays dark.
+    showSong (7);
+    EXPECT_TRUE (Until ([&] { return ! two->getToggleState(); }));
+    WaitOutDoubleClick();
+    Click (*one);
+    EXPECT_TRUE (Until ([&] { return ! one->getToggleState() && ! two->getToggleState(); }));
+    Keep ("6_other_song");
+
+    // 3. Back on the ballad, its tested section is lit again.
+    showSong (3);
+    EXPECT_TRUE (Until ([&] { return two->getToggleState() && ! one->getToggleState(); }));
+
+    // 4. The (i) button on a desktop without a browser says so, with the address.
+    RecordingWebPages pages;
+    pages.handedOn = false;
+    ASSERT_NE (w.helpLink, nullptr);
+    const auto shown = dialogs.GetShown().size();
+    WaitOutDoubleClick();
+    Click (*w.helpLink);
+    ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() == shown + 1; }));
+    EXPECT_EQ (pages.opened.size(), 1);
+    EXPECT_EQ (dialogs.GetShown().back().kind, "message");
+    EXPECT_EQ (dialogs.LastText(), juce::String ("The manual page could not be handed to a web browser. Its address:\n")
+                                       + SongSetListDlg::kManualPage);
 }

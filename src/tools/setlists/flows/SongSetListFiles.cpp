@@ -1,6 +1,7 @@
 #include "tools/setlists/flows/SongSetListFiles.h"
 
 #include "core/SafeFileWrite.h"
+#include "core/SkinArchive.h"
 #include "core/UntrustedXml.h"
 
 const char* const kSongFileWriteError = "Unable to create file.";
@@ -55,36 +56,65 @@ void ReadSetlistXml (const juce::XmlElement& element, SETLIST& setList)
         setList.songs[i] = slots[i]->getIntAttribute ("id");
 }
 
+juce::Result BadFile (const juce::String& cause)
+{
+    return juce::Result::fail (juce::String (kSongFileReadError) + " " + cause);
+}
+
+/** What each reader looks for, and how its records and the other kind's are called. */
+struct RECORD_KIND
+{
+    const char* tag;
+    const char* records;
+    const char* otherTag;
+    const char* otherFile;
+};
+
+constexpr RECORD_KIND kSongs { "Song", "songs", "Setlist", "It is a set-lists file: import it from the set-list menu." };
+constexpr RECORD_KIND kSetLists { "Setlist", "set lists", "Song", "It is a songs file: import it from the songs menu." };
+
 template <typename RECORD, typename READ>
-juce::Result ReadRecords (const void* data, size_t size, const char* tag, READ read, std::vector<RECORD>& out,
+juce::Result ReadRecords (const void* data, size_t size, const RECORD_KIND& kind, READ read, std::vector<RECORD>& out,
                           SONG_FILE_DEVICE& device)
 {
     out.clear();
     device = {};
     const auto root = ParseUntrustedXml (data, size);
     if (root == nullptr)
-        return juce::Result::fail (kSongFileReadError);
+        return BadFile ("It is not a well-formed XML document.");
     ReadDevice (*root, device);
-    for (auto* child : ChildrenTagged (*root, tag))
+    for (auto* child : ChildrenTagged (*root, kind.tag))
     {
         RECORD record;
         read (*child, record);
         out.push_back (record);
     }
-    return out.empty() ? juce::Result::fail (kSongFileReadError) : juce::Result::ok();
+    if (! out.empty())
+        return juce::Result::ok();
+    if (FirstChildTagged (*root, kind.otherTag) != nullptr)
+        return BadFile (kind.otherFile);
+    return BadFile (juce::String ("It holds no ") + kind.records + ".");
 }
-// "Bad file." unless the path is a file to read; a folder or a missing path reads nothing.
+
+// Only a file of a size such a file can have is read at all: a large one would be held
+// whole in memory before it is refused.
 template <typename RECORD>
 juce::Result ReadFile (const juce::File& file, std::vector<RECORD>& out, SONG_FILE_DEVICE& device,
                        juce::Result (*readData) (const void*, size_t, std::vector<RECORD>&, SONG_FILE_DEVICE&))
 {
+    out.clear();
+    device = {};
+    if (file.isDirectory())
+        return BadFile ("It is a folder.");
+    if (! file.existsAsFile())
+        return BadFile ("There is no such file.");
+    if (file.getSize() > kMaxSongFileBytes)
+        return BadFile ("It is larger than " + juce::String (kMaxSongFileBytes / (1024 * 1024))
+                        + " MB, more than such a file holds.");
     juce::MemoryBlock bytes;
-    if (! file.existsAsFile() || ! file.loadFileAsData (bytes))
-    {
-        out.clear();
-        device = {};
-        return juce::Result::fail (kSongFileReadError);
-    }
+    const auto read = ReadFileBounded (file, kMaxSongFileBytes, bytes);
+    if (read.failed())
+        return BadFile ("It could not be read.");
     return readData (bytes.getData(), bytes.getSize(), out, device);
 }
 } // namespace
@@ -153,12 +183,12 @@ juce::Result WriteSetlistsFile (const DEVICE_INFO& info, const std::vector<SETLI
 
 juce::Result ReadSongsData (const void* data, size_t size, std::vector<SONG>& songs, SONG_FILE_DEVICE& device)
 {
-    return ReadRecords (data, size, "Song", ReadSongXml, songs, device);
+    return ReadRecords (data, size, kSongs, ReadSongXml, songs, device);
 }
 
 juce::Result ReadSetlistsData (const void* data, size_t size, std::vector<SETLIST>& setLists, SONG_FILE_DEVICE& device)
 {
-    return ReadRecords (data, size, "Setlist", ReadSetlistXml, setLists, device);
+    return ReadRecords (data, size, kSetLists, ReadSetlistXml, setLists, device);
 }
 
 juce::Result ReadSongsFile (const juce::File& file, std::vector<SONG>& songs, SONG_FILE_DEVICE& device)

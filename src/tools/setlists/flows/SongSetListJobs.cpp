@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "model/settings/Era3GlobalConfiguration.h"
+#include "tools/setlists/flows/SongImportChecks.h"
 #include "tools/setlists/flows/SongSetListFiles.h"
 
 SongSetListJobs::SongSetListJobs (MakeThread makeThread) : m_makeThread (std::move (makeThread)) {}
@@ -73,17 +74,27 @@ void SongSetListJobs::Export (bool songs, const DEVICE_INFO& info, Era3GlobalCon
                                    const auto result = songs ? WriteSongsFile (info, self->m_songs, file)
                                                              : WriteSetlistsFile (info, self->m_setLists, file);
                                    if (result.failed())
+                                   {
                                        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result.getErrorMessage());
+                                       return;
+                                   }
+                                   const int count = songs ? (int) self->m_songs.size() : (int) self->m_setLists.size();
+                                   const auto what = songs ? (count == 1 ? "song" : "songs")
+                                                           : (count == 1 ? "set list" : "set lists");
+                                   Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle,
+                                                               "Saved " + juce::String (count) + " " + what + " to\n"
+                                                                   + file.getFullPathName());
                                });
 }
 
-void SongSetListJobs::Import (bool songs, std::function<int()> activeSetList, Era3GlobalConfiguration* config)
+void SongSetListJobs::Import (bool songs, std::function<int()> activeSetList, Era3GlobalConfiguration* config,
+                              int presets)
 {
     const auto folder = FolderOr (config != nullptr ? config->m_mruDirImport : juce::String());
     const juce::String extension = songs ? kSongsExtension : kSetListsExtension;
     juce::WeakReference<SongSetListJobs> self (this);
     Dialogs::Get().ChooseFile (false, songs ? "Import Songs" : "Import Setlists", folder, "*" + extension,
-                               [self, songs, activeSetList, config] (juce::File chosen) {
+                               [self, songs, activeSetList, config, presets] (juce::File chosen) {
         if (self == nullptr || chosen == juce::File())
             return;
         if (config != nullptr)
@@ -102,12 +113,15 @@ void SongSetListJobs::Import (bool songs, std::function<int()> activeSetList, Er
         if (songs)
         {
             start = [records = self->m_songs] (SongSetListThread& t) { return t.StartImportSongs (records); };
-            question = SongsImportQuestion ((int) self->m_songs.size());
+            question = WithImportChanges (SongsImportQuestion ((int) self->m_songs.size()),
+                                          SongImportChanges (self->m_songs, presets));
         }
         else
         {
             int target = 0;
-            question = SetListsImportQuestion ((int) self->m_setLists.size(), activeSetList ? activeSetList() : 0, target);
+            question = WithImportChanges (
+                SetListsImportQuestion ((int) self->m_setLists.size(), activeSetList ? activeSetList() : 0, target),
+                SetListImportChanges (self->m_setLists));
             start = [target, lists = self->m_setLists] (SongSetListThread& t) { return t.StartImportSetlists (target, lists); };
         }
         // The job slot is looked at again once answered.

@@ -61,12 +61,13 @@ public:
 
     /** Through the dialogs seam: proposes a new file in the export folder of the settings
         (null: the documents), writes the records the last export read to the file chosen
-        and says when that failed. */
+        and says where it saved them, or that it failed. */
     void Export (bool songs, const DEVICE_INFO& info, Era3GlobalConfiguration* config);
     /** Through the dialogs seam: chooses a file, reads it (an unreadable one is said so and
-        starts nothing), asks to overwrite and, on OK, starts the import; one set list goes
+        starts nothing), asks to overwrite, saying what of the file the unit of `presets`
+        presets cannot take as it stands, and, on OK, starts the import; one set list goes
         to the one active when the file is chosen, more to the first ones in order. */
-    void Import (bool songs, std::function<int()> activeSetList, Era3GlobalConfiguration* config);
+    void Import (bool songs, std::function<int()> activeSetList, Era3GlobalConfiguration* config, int presets);
 
     /** The file with the extension (".vexl-songs") appended unless its name already ends in
         it, in any letter case. */

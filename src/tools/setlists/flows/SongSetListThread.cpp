@@ -2,10 +2,11 @@
 
 #include "device/family/PedlParamIds.h"
 #include "device/link/DeviceProtocol.h"
+#include "tools/setlists/flows/SongImportChecks.h"
 
 namespace
 {
-constexpr int kEffect = 1, kNameParams = 5, kMaxScene = 8;
+constexpr int kEffect = 1, kNameParams = 5;
 
 // The addresses of the jobs' records. The callers keep to the device's limits, and the
 // map refuses anything else: a refused address gives 0, which the jobs never send.
@@ -234,7 +235,7 @@ std::vector<int> SongSetListThread::SetListsOf (int setList)
 
 int SongSetListThread::CheckedSlot (int value) const
 {
-    return value >= 0 && value <= kNumSongs ? value : 0;
+    return CheckedSetListSlot (value);
 }
 
 int SongSetListThread::CheckedPreset (int value) const
@@ -242,12 +243,12 @@ int SongSetListThread::CheckedPreset (int value) const
     DEVICE_CAPS caps;
     const bool known = m_services.deviceManager != nullptr && m_services.deviceManager->GetDeviceLimits (caps);
     const int presets = known ? (int) caps.words[4] : 0;
-    return value >= 0 && value <= presets ? value : 0;
+    return CheckedSongPreset (value, presets);
 }
 
 int SongSetListThread::CheckedScene (int value)
 {
-    return value >= 0 && value <= kMaxScene ? value : 0;
+    return CheckedSongScene (value);
 }
 
 //==============================================================================

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 DEVICE_INFO BetaDevice()
@@ -178,43 +180,85 @@ TEST (SongSetListFiles, ValuesStayAsTheFileHasThemAndAnyRootTagReads)
     EXPECT_EQ (songs[1], SONG {});
 }
 
-// issue 70: a file that did not parse, or held no record, read as a success with no
-// records, and the import then asked to overwrite 0 songs.
-TEST (SongSetListFiles, UnreadableOrEmptyFilesAreBadFiles)
+// A file that did not parse, or held no record, read as a success with no records, and the
+// import then asked to overwrite 0 songs; then each said only "Bad file.".
+TEST (SongSetListFiles, UnreadableOrEmptyFilesAreBadFilesThatSayWhy)
 {
-    const char* const bad[] = {
-        "",
-        "not xml at all",
-        "<All-Songs><Song id=\"1\">",
-        "<All-Songs version=\"1\"/>",
-        "<Setlists><Setlist id=\"0\"/></Setlists>", // a set-lists file given to the songs reader
-        "<All-Songs><song id=\"1\"/></All-Songs>",  // tags are exact
+    struct Case { const char* text; const char* cause; };
+    const Case songs[] = {
+        { "", "It is not a well-formed XML document." },
+        { "not xml at all", "It is not a well-formed XML document." },
+        { "<All-Songs><Song id=\"1\">", "It is not a well-formed XML document." },
+        { "<All-Songs version=\"1\"/>", "It holds no songs." },
+        { "<Setlists><Setlist id=\"0\"/></Setlists>", "It is a set-lists file: import it from the set-list menu." },
+        { "<All-Songs><song id=\"1\"/></All-Songs>", "It holds no songs." }, // tags are exact
     };
-    for (const auto* text : bad)
+    for (const auto& c : songs)
     {
         juce::Result result = juce::Result::ok();
-        EXPECT_TRUE (ReadSongs (text, &result).empty()) << text;
-        EXPECT_EQ (result.getErrorMessage(), "Bad file.") << text;
+        EXPECT_TRUE (ReadSongs (c.text, &result).empty()) << c.text;
+        EXPECT_EQ (result.getErrorMessage(), juce::String ("Bad file. ") + c.cause) << c.text;
     }
-    juce::Result result = juce::Result::ok();
-    EXPECT_TRUE (ReadSetlists ("<All-Songs><Song id=\"1\"/></All-Songs>", &result).empty());
-    EXPECT_EQ (result.getErrorMessage(), "Bad file.");
+    const Case setLists[] = {
+        { "<All-Songs><Song id=\"1\"/></All-Songs>", "It is a songs file: import it from the songs menu." },
+        { "<Setlists version=\"1\"/>", "It holds no set lists." },
+    };
+    for (const auto& c : setLists)
+    {
+        juce::Result result = juce::Result::ok();
+        EXPECT_TRUE (ReadSetlists (c.text, &result).empty()) << c.text;
+        EXPECT_EQ (result.getErrorMessage(), juce::String ("Bad file. ") + c.cause) << c.text;
+    }
 }
 
 TEST (SongSetListFiles, AFolderOrAMissingPathIsABadFileAndClearsTheOutput)
 {
     TempFolder folder;
-    for (const auto& path : { folder.Get(), folder / "missing.vexl-songs" })
+    struct Case { juce::File path; const char* cause; };
+    for (const auto& c : { Case { folder.Get(), "It is a folder." }, Case { folder / "missing.vexl-songs", "There is no such file." } })
     {
         std::vector<SONG> songs (3);
         std::vector<SETLIST> lists (2);
         SONG_FILE_DEVICE device { 1, 2, 3 };
-        EXPECT_EQ (ReadSongsFile (path, songs, device).getErrorMessage(), "Bad file.");
+        EXPECT_EQ (ReadSongsFile (c.path, songs, device).getErrorMessage(), juce::String ("Bad file. ") + c.cause);
         EXPECT_TRUE (songs.empty());
         EXPECT_EQ (device, SONG_FILE_DEVICE {});
-        EXPECT_EQ (ReadSetlistsFile (path, lists, device).getErrorMessage(), "Bad file.");
+        EXPECT_EQ (ReadSetlistsFile (c.path, lists, device).getErrorMessage(), juce::String ("Bad file. ") + c.cause);
         EXPECT_TRUE (lists.empty());
     }
+}
+
+// A songs file of 400 MB was read whole into memory before it was refused. The file here
+// is sparse: it takes no room on the disk, and nothing of it may be read.
+TEST (SongSetListFiles, AFileLargerThanSuchAFileCanBeIsRefusedBeforeItIsRead)
+{
+    TempFolder folder;
+    const auto large = folder / "large.vexl-songs";
+    {
+        juce::FileOutputStream out (large);
+        ASSERT_TRUE (out.openedOk());
+    }
+    std::error_code error;
+    std::filesystem::resize_file (large.getFullPathName().toStdString(), 400ull * 1024 * 1024, error);
+    ASSERT_FALSE (error) << error.message();
+    std::vector<SONG> songs (2);
+    std::vector<SETLIST> lists (2);
+    SONG_FILE_DEVICE device { 1, 2, 3 };
+    const juce::String refused = "Bad file. It is larger than 4 MB, more than such a file holds.";
+    EXPECT_EQ (ReadSongsFile (large, songs, device).getErrorMessage(), refused);
+    EXPECT_TRUE (songs.empty());
+    EXPECT_EQ (device, SONG_FILE_DEVICE {});
+    EXPECT_EQ (ReadSetlistsFile (large, lists, device).getErrorMessage(), refused);
+    EXPECT_TRUE (lists.empty());
+
+    // One of just the limit is read as any other.
+    const auto text = WriteSongsText (BetaDevice(), ExportedSongs());
+    const auto fits = folder / "fits.vexl-songs";
+    const auto padded = text + juce::String::repeatedString (" ", (int) (kMaxSongFileBytes - (juce::int64) text.getNumBytesAsUTF8()));
+    ASSERT_TRUE (fits.replaceWithData (padded.toRawUTF8(), padded.getNumBytesAsUTF8()));
+    ASSERT_EQ (fits.getSize(), kMaxSongFileBytes);
+    EXPECT_TRUE (ReadSongsFile (fits, songs, device).wasOk());
+    EXPECT_EQ (songs.size(), (size_t) kNumSongs);
 }
 
 // Tests may run as root, for whom no permission stops a write: the targets here are

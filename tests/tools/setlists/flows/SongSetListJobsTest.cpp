@@ -75,13 +75,14 @@ TEST_F (SongJobsFlow, AnEndedExportHoldsItsRecordsAndAsksForItsFile)
     const auto file = juce::File::createTempFile ("setlist");
     dialogs.ChooseNext (file);
     jobs.Export (false, r.device.info, nullptr);
-    ASSERT_EQ (dialogs.GetShown().size(), 1u);
+    ASSERT_EQ (dialogs.GetShown().size(), 2u);
     EXPECT_TRUE (dialogs.GetShown()[0].start.getFileName().startsWith ("setlist")) << "one set list";
     const auto written = SongSetListJobs::WithExtension (file, SongSetListJobs::kSetListsExtension);
     std::vector<SETLIST> back;
     SONG_FILE_DEVICE device;
     ASSERT_TRUE (ReadSetlistsFile (written, back, device).wasOk());
     EXPECT_EQ (back, jobs.GetSetLists());
+    EXPECT_EQ (dialogs.GetShown()[1].text, "Saved 1 set list to\n" + written.getFullPathName());
     written.deleteFile();
 }
 
@@ -101,10 +102,10 @@ TEST_F (SongJobsFlow, AnUnreadableImportIsSaidSoAndAsksNothing)
     file.replaceWithText ("not a songs file");
     dialogs.ChooseNext (file);
     dialogs.AnswerNext (true);
-    jobs.Import (true, {}, nullptr);
+    jobs.Import (true, {}, nullptr, 512);
     ASSERT_EQ (dialogs.GetShown().size(), 2u);
     EXPECT_EQ (dialogs.GetShown()[1].kind, "message");
-    EXPECT_EQ (dialogs.GetShown()[1].text, kSongFileReadError);
+    EXPECT_EQ (dialogs.GetShown()[1].text, juce::String (kSongFileReadError) + " It is not a well-formed XML document.");
     EXPECT_FALSE (jobs.HasJob());
     EXPECT_EQ (made, 0);
     file.deleteFile();
