@@ -38,7 +38,7 @@ private:
 };
 
 /** Gives the editor the box's length and characters. A box that takes letters (a name)
-    says, in a bubble beside it, once for each kind per edit, why a character or the rest
-    of the text was left out: the unit shows plain ASCII only, so an accented letter is
-    dropped. Other boxes (numbers) refuse as the framework does, without a word. Message thread. */
+    says, in a bubble beside it, which characters or that the rest of the text were left
+    out (NameRefusalMemory): names typed here take plain letters, digits and symbols.
+    Other boxes (numbers) refuse as the framework does, without a word. Message thread. */
 void RestrictNameInput (juce::TextEditor& editor, int maxLength, const juce::String& allowed);

@@ -34,24 +34,28 @@ struct LibrarianNamesRealPointer : EditorAppRealPointer
     {
         juce::StringArray names;
         auto& list = *Librarian().GetSlotList();
-        for (int i = 0; i < list.GetCellCount(); ++i)
+        for (int i = 0; i < juce::jmax (list.GetCellCount(), list.GetNonEmptyCount()); ++i)
             if (const auto* item = list.GetItemAt (i))
                 names.add (item->name);
         return names;
     }
 
     /** Tools > Manage > `command` (its submenu takes no item for a screen reader's press,
-        so the command it runs), once the device is idle; true once the list is filled. */
+        so the command it runs), once every preset name is read; true once the list is filled. */
     bool OpenManage (int command, int cells)
     {
-        if (! Until ([&] { return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle(); }))
+        if (! Until ([&] {
+                juce::StringArray names;
+                services->m_deviceManager->GetPresetNames (names, true);
+                return window->GetTick().IsCommunicating() && services->m_commandTarget->IsDeviceIdle() && names.size() == 512;
+            }))
             return false;
         if (! services->m_commandTarget->InvokeCommand (command))
             return ADD_FAILURE() << "command " << command << " refused", false;
         auto& librarian = Librarian();
         auto& list = *librarian.GetSlotList();
-        if (! Until ([&] { return librarian.isShowing() && list.GetCellCount() >= cells && list.GetNonEmptyCount() > 0 && DeviceIdle(); }, 60000))
-            return ADD_FAILURE() << "librarian " << (int) librarian.isShowing() << " cells " << list.GetCellCount(), false;
+        if (! Until ([&] { return librarian.isShowing() && list.GetNonEmptyCount() >= cells && DeviceIdle(); }, 60000))
+            return ADD_FAILURE() << "librarian " << (int) librarian.isShowing() << " cells " << list.GetNonEmptyCount(), false;
         return true;
     }
 

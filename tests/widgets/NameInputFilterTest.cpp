@@ -74,10 +74,10 @@ TEST (NameInputFilter, TheWordsNameWhatTheFontMayNotDrawByItsCode)
 }
 
 /** The bubble shown over the editor's top-level component, or null. */
-const juce::BubbleMessageComponent* ShownBubble (juce::Component& top)
+const juce::BubbleComponent* ShownBubble (juce::Component& top)
 {
     for (auto* child : top.getChildren())
-        if (auto* bubble = dynamic_cast<juce::BubbleMessageComponent*> (child))
+        if (auto* bubble = dynamic_cast<juce::BubbleComponent*> (child))
             return bubble;
     return nullptr;
 }

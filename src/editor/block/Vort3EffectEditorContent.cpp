@@ -170,29 +170,44 @@ bool Vort3EffectEditorContent::DropNamModelOnBlock (uint16_t blockId, const juce
     PARAM_VALUE value;
     if (m_services.Status() != nullptr && m_services.Status()->GetBlockChannel (blockId, channel)
         && m_services.effects != nullptr && m_services.effects->FindParameter (blockId, 0, (int) channel, value))
-    {
-        if (m_tileDrop == nullptr)
-        {
-            m_tileDrop = std::make_unique<NamModelDropdown>();
-            m_tileDrop->AddListener (this);
-        }
-        const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), value.intValue, GetNamScratchSlot());
-        m_tileDrop->SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
-        if (auto* device = m_services.Status())
-            m_tileDrop->SetDeviceModel (device->GetModel());
-        m_pendingNamFile = juce::File();
-        m_tileDrop->HandleDroppedFile (file);
-    }
+        AnswerTileDrop (value.intValue, file);
     else
     {
+        // Its reply or the page's model box, whichever comes first, answers the drop.
         m_pendingNamFile = file;
         m_pendingNamBlock = blockId;
+        RequestValue (blockId, 0, true);
     }
     if (blockId != m_blockId)
         SelectBlock (blockId, true);
     else
         RefreshEditedBlock();
     return true;
+}
+
+void Vort3EffectEditorContent::AnswerTileDrop (int playedSlot, const juce::File& file)
+{
+    if (m_tileDrop == nullptr)
+    {
+        m_tileDrop = std::make_unique<NamModelDropdown>();
+        m_tileDrop->AddListener (this);
+    }
+    const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), playedSlot, GetNamScratchSlot());
+    m_tileDrop->SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
+    if (auto* device = m_services.Status())
+        m_tileDrop->SetDeviceModel (device->GetModel());
+    m_pendingNamFile = juce::File();
+    m_tileDrop->HandleDroppedFile (file);
+}
+
+void Vort3EffectEditorContent::OnParamValue (const PARAM_VALUE& value)
+{
+    EffectEditorContent::OnParamValue (value);
+    if (m_pendingNamFile != juce::File() && value.effectId == m_pendingNamBlock && value.paramId == 0)
+    {
+        const auto file = m_pendingNamFile;
+        AnswerTileDrop (value.intValue, file);
+    }
 }
 
 void Vort3EffectEditorContent::OnNamModelsRefreshed()

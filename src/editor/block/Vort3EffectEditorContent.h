@@ -31,6 +31,9 @@ public:
     bool DropNamModelOnBlock (uint16_t blockId, const juce::File& file);
     /** The page's metadata shows the record its slot holds now. */
     void OnNamModelsRefreshed() override;
+    /** A reply; the one naming the slot of a NAM Player that a file was dropped on answers
+        that drop, whether or not its page shows. */
+    void OnParamValue (const PARAM_VALUE& value) override;
     const TIMBREX_EXPORT_STATE& GetTimbrexExportState() const { return m_timbrex; }
     void SetTimbrexExportState (const TIMBREX_EXPORT_STATE& state) { m_timbrex = state; }
 
@@ -76,6 +79,8 @@ private:
     /** The chooser aims its drops at the slot the block plays, and the page's metadata
         views show that slot. */
     void FollowNamSlot (NamModelDropdown& dropdown, const PARAM_VALUE& value);
+    /** Asks about the file dropped on a tile, for the slot the block plays. */
+    void AnswerTileDrop (int playedSlot, const juce::File& file);
 
     std::vector<SLC_ITEM> m_pickerItems;
     std::vector<PICKER_BANK> m_pickerBanks;

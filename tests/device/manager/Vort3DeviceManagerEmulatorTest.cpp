@@ -200,14 +200,8 @@ struct Vort3Rig : EmulatorRig
         return out;
     }
 
-    /** A cab name as the program reads it: 31 characters, non-ASCII as blanks, trimmed. */
-    static juce::String CabReadAs (const juce::String& name)
-    {
-        juce::String out;
-        for (int i = 0; i < juce::jmin (31, name.length()); ++i)
-            out += name[i] >= 0x80 ? juce::juce_wchar (' ') : name[i];
-        return out.trim();
-    }
+    /** A cab name as the program reads it: 31 characters, Latin-1, trimmed. */
+    static juce::String CabReadAs (const juce::String& name) { return name.substring (0, 31).trim(); }
 
     static std::vector<int> Range (int first, int count)
     {

@@ -22,17 +22,14 @@ std::vector<int> Range (int first, int count)
     return v;
 }
 
-/** What the program makes of a cab slot: 31 characters at most, non-ASCII as blanks. */
+/** What the program makes of a cab slot: 31 characters at most, read as Latin-1. */
 NAME_ENTRY ExpectedCab (const VORT3_EMULATOR_STATE& s, FakeJobQueries& device, int slotId)
 {
     VORT3_EMULATOR_CAB cab;
     EXPECT_TRUE (GetVort3EmulatorCab (s, slotId, cab));
     if (cab.empty)
         return { {}, 255 };
-    juce::String name;
-    for (int i = 0; i < juce::jmin (31, cab.name.length()); ++i)
-        name += cab.name[i] >= 0x80 ? juce::juce_wchar (' ') : cab.name[i];
-    return { name, device.ConvertCabCode (cab.rawCode) };
+    return { cab.name.substring (0, 31), device.ConvertCabCode (cab.rawCode) };
 }
 
 void ExpectCabList (JobThreadRig& jobs, uint16_t paramId, int bank)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -65,7 +66,7 @@ TEST (RackholdSlotPlans, ANamSlotsNameIsReadAsItsLatin1Field)
         slots.Initialize (RACKHOLD_TAB_NAM, 1);
         auto record = std::make_unique<NAM_MODEL_RECORD>();
         std::memset (record.get(), 0, sizeof (NAM_MODEL_RECORD));
-        std::strncpy (record->name, c.bytes, sizeof (record->name));
+        std::memcpy (record->name, c.bytes, std::min (sizeof (record->name), std::strlen (c.bytes)));
         juce::MemoryBlock model;
         AppendNamDump (*record, 0, 1, 16, model);
         slots.SetSlotData (0, model, false);
