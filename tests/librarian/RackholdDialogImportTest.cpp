@@ -6,6 +6,7 @@
 #include "librarian/RackholdDialogRig.h"
 #include "librarian/RackholdImport.h"
 #include "librarian/Vort3BrowserList.h"
+#include "support/OddAudioHeaders.h"
 #include "support/SharedData.h"
 #include "support/WavFiles.h"
 #include "widgets/ScrollableListCell.h"
@@ -107,6 +108,13 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
     const auto preset = browserfix::Write (tmp / "p.syx", browserfix::Preset ("P"));
     const auto cab = browserfix::Write (tmp / "c.syx", browserfix::CabDump ("C"));
     const auto bundle = browserfix::Write (tmp / "b.vexlBundle", browserfix::Preset ("B"));
+    const auto wholeWav = oddaudio::Wav (1, 24, 4000);
+    const auto cutWav = browserfix::Write (tmp / "cut.wav", juce::MemoryBlock (wholeWav.getData(), wholeWav.getSize() / 2));
+    const auto hugeWav = browserfix::Write (tmp / "huge.wav", oddaudio::Wav (1, 24, 4000, 48000, 715827882)); // claims 2 GB
+    const auto emptyWav = tmp / "empty.wav";
+    ASSERT_TRUE (emptyWav.create().wasOk());
+    const juce::String damaged = " is not a mono or stereo WAV file.\nIts sound data claims more bytes than the file holds: "
+                                 "the file is damaged or cut short.";
     const auto wavenet = SharedDataFile ("nam/wavenet.nam");
     const auto slimmable = SharedDataFile ("nam/slimmable_container.nam");
     RW_SKIP_WITHOUT_SHARED_FILE (wavenet);
@@ -125,6 +133,9 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
         { 2, { cab.getFullPathName() }, kRackholdStandardIntoPlenix },
         { 0, { preset.getFullPathName(), bundle.getFullPathName() }, kRackholdBundleRefusal },
         { 1, { (tmp / "gone.wav").getFullPathName() }, GetRackholdImportDefault (67) },
+        { 1, { cutWav.getFullPathName() }, "\"cut.wav\"" + damaged },
+        { 2, { hugeWav.getFullPathName() }, "\"huge.wav\"" + damaged },
+        { 1, { emptyWav.getFullPathName() }, "\"empty.wav\" is not a mono or stereo WAV file." },
     };
     for (const auto& c : cases)
     {

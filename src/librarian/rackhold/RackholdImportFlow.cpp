@@ -1,5 +1,6 @@
 #include "librarian/rackhold/RackholdImportFlow.h"
 
+#include "content/AudioHeaderCheck.h"
 #include "content/IrConverter.h"
 #include "content/NamFileReader.h"
 #include "content/NamModelRecord.h"
@@ -23,6 +24,15 @@ constexpr juce::int64 kImportFileLimit = 128 * 1024 * 1024;
 juce::String Quoted (const juce::File& file)
 {
     return "\"" + file.getFileName() + "\"";
+}
+
+/** The refusal of a WAV dropped on a cab tab; a damaged one says what is wrong with it. */
+juce::String WavRefusal (const juce::File& file)
+{
+    auto text = Quoted (file) + " is not a mono or stereo WAV file.";
+    if (auto stream = file.createInputStream(); stream != nullptr && ! WavDataFits (*stream))
+        text << "\nIts sound data claims more bytes than the file holds: the file is damaged or cut short.";
+    return text;
 }
 
 int SysExKindOfTab (int tab)
@@ -122,7 +132,7 @@ bool RackholdImportFlow::AddDroppedFile (const juce::File& file, bool several, B
         });
         if (entries.size() > before)
             return true;
-        ShowImportWarning (Quoted (file) + (extension == ".ir" ? " is not a valid IR file." : " is not a mono or stereo WAV file."));
+        ShowImportWarning (extension == ".ir" ? Quoted (file) + " is not a valid IR file." : WavRefusal (file));
         return false;
     }
     auto& entry = add (SysExKindOfTab (tab), name);
