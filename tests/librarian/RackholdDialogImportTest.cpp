@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace rackholdrig;
 
 namespace
@@ -115,6 +117,9 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
     ASSERT_TRUE (emptyWav.create().wasOk());
     const juce::String damaged = " is not a mono or stereo WAV file.\nIts sound data claims more bytes than the file holds: "
                                  "the file is damaged or cut short.";
+    // Sparse: no room taken on the disk.
+    const auto hugeNam = browserfix::Write (tmp / "huge.nam", juce::MemoryBlock ("{}", 2));
+    std::filesystem::resize_file (hugeNam.getFullPathName().toStdString(), 400ull * 1024 * 1024);
     const auto wavenet = SharedDataFile ("nam/wavenet.nam");
     const auto slimmable = SharedDataFile ("nam/slimmable_container.nam");
     RW_SKIP_WITHOUT_SHARED_FILE (wavenet);
@@ -136,6 +141,7 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
         { 1, { cutWav.getFullPathName() }, "\"cut.wav\"" + damaged },
         { 2, { hugeWav.getFullPathName() }, "\"huge.wav\"" + damaged },
         { 1, { emptyWav.getFullPathName() }, "\"empty.wav\" is not a mono or stereo WAV file." },
+        { 3, { hugeNam.getFullPathName() }, "\"huge.nam\" is 400 MB, larger than any NAM model (16 MB at most), so it was not read." },
     };
     for (const auto& c : cases)
     {

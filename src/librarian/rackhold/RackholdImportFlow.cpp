@@ -26,6 +26,11 @@ juce::String Quoted (const juce::File& file)
     return "\"" + file.getFileName() + "\"";
 }
 
+juce::String Megabytes (juce::int64 bytes)
+{
+    return juce::String (bytes / (1024 * 1024)) + " MB";
+}
+
 /** The refusal of a WAV dropped on a cab tab; a damaged one says what is wrong with it. */
 juce::String WavRefusal (const juce::File& file)
 {
@@ -105,10 +110,16 @@ bool RackholdImportFlow::AddDroppedFile (const juce::File& file, bool several, B
 
     if (tab == RACKHOLD_TAB_NAM && extension == ".nam")
     {
+        if (file.getSize() > kMaxNamFileBytes)
+        {
+            ShowImportWarning (Quoted (file) + " is " + Megabytes (file.getSize()) + ", larger than any NAM model ("
+                               + Megabytes (kMaxNamFileBytes) + " at most), so it was not read.");
+            return false;
+        }
         juce::MemoryBlock bytes;
         auto record = std::make_unique<NAM_MODEL_RECORD>();
         int status = 1;
-        if (ReadFileBounded (file, kImportFileLimit, bytes).wasOk() && ParseNamFile (bytes, *record, &status))
+        if (ReadFileBounded (file, kMaxNamFileBytes, bytes).wasOk() && ParseNamFile (bytes, *record, &status))
         {
             const auto recordName = GetNamTextField (record->name).trim();
             add (BROWSER_KIND_NAM_FILE, recordName.isNotEmpty() ? recordName : name);
