@@ -235,10 +235,15 @@ def page_title(parameters, prefix, index, taken):
 # make them two-item lists by the same endings).
 SWITCH_ENDS = ("BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE", "_LIMITS",
                "SPILL", "_PROMPT", "_REVERT", "_SYSEX", "_CLOCK", "_PC", "MIDIPC", "_PROG_CHANGE",
-               "_SCENE_CHANGE", "_NUM", "OFFSETS", "_AUTO", "PEAKRMS", "SCENEIGNORE", "POLARITY")
+               "_SCENE_CHANGE", "_NUM", "OFFSETS", "_AUTO", "PEAKRMS", "SCENEIGNORE", "POLARITY", "RUN", "EQON")
+# Global settings the emulator's definitions list as two items by name.
+SWITCH_NAMES = ("GLOBAL_OUT1_PHASE", "GLOBAL_OUT2_PHASE", "GLOBAL_OUT3_PHASE", "GLOBAL_OUT4_PHASE",
+                "GLOBAL_COPY_OUTPUT", "GLOBAL_LOGO")
 
 
 def is_switch(parameter):
+    if parameter in SWITCH_NAMES:
+        return True
     return parameter.endswith(SWITCH_ENDS) and not parameter.endswith("BYPASSMODE")
 
 

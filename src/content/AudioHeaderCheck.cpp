@@ -82,6 +82,30 @@ bool WavChunksFit (juce::InputStream& stream, int maxChannels)
     }
 }
 
+bool WavDataFits (juce::InputStream& stream)
+{
+    const StartRestorer restore (stream);
+    const auto total = stream.getTotalLength();
+    char riff[4], wave[4];
+    if (total < 0 || stream.read (riff, 4) != 4 || ! IsChunkId (riff, "RIFF"))
+        return true;
+    stream.skipNextBytes (4);
+    if (stream.read (wave, 4) != 4 || ! IsChunkId (wave, "WAVE"))
+        return true;
+    for (;;)
+    {
+        char id[4], sizeBytes[4];
+        if (stream.read (id, 4) != 4 || stream.read (sizeBytes, 4) != 4)
+            return true;
+        const auto size = (juce::int64) juce::ByteOrder::littleEndianInt (sizeBytes);
+        const auto body = stream.getPosition();
+        if (IsChunkId (id, "data"))
+            return size <= total - body;
+        if (! stream.setPosition (body + size + (size & 1)))
+            return true;
+    }
+}
+
 bool AiffChunksFit (juce::InputStream& stream)
 {
     const StartRestorer restore (stream);

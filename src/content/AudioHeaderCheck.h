@@ -23,6 +23,13 @@ bool HoldsClaimedFrames (const juce::AudioFormatReader& reader);
     Any thread. */
 bool WavChunksFit (juce::InputStream& stream, int maxChannels);
 
+/** Whether a RIFF WAV stream's sound data chunk holds no more bytes than follow its header
+    in the stream. The framework takes the claim as it stands: a file cut short, or one
+    whose chunk claims gigabytes, reads as a sound padded with silence. Streams that are
+    not RIFF WAV, have no sound data chunk or are of unknown length pass (RF64 keeps its
+    sizes elsewhere). The stream is left where it was. Any thread. */
+bool WavDataFits (juce::InputStream& stream);
+
 /** Whether an AIFF stream's chunks fit in it (all but the sound data, whose length
     HoldsClaimedFrames judges) and its markers and comments fit in their chunks, read before the
     framework's reader is made: that reader reads every marker a damaged count claims

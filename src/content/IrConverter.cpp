@@ -203,6 +203,12 @@ bool IrConverter::LoadFromWav (std::unique_ptr<juce::InputStream> stream, IR_ITE
         item.error = IR_ERROR_WAV_CHANNELS;
         return false;
     }
+    // A damaged file would convert as a sound padded with silence.
+    if (stream != nullptr && ! WavDataFits (*stream))
+    {
+        item.error = IR_ERROR_WAV_UNREADABLE;
+        return false;
+    }
     if (stream != nullptr)
         reader.reset (juce::WavAudioFormat().createReaderFor (WavWithoutBroadcastText (std::move (stream)).release(), true));
     if (reader == nullptr)

@@ -3,6 +3,9 @@
 bool ReadStreamBounded (juce::InputStream& in, juce::int64 limit, juce::MemoryBlock& data)
 {
     data.reset();
+    // A stream that knows its length (a file's) is refused before a byte of it is read.
+    if (const auto length = in.getTotalLength(); length > limit)
+        return false;
     char buffer[32768];
     for (;;)
     {

@@ -142,7 +142,7 @@ void ReadWavFile (const juce::File& file, int wavChannels, const BrowserEntrySin
 {
     // The file may go between the walk and the read: the WAV reader takes no null stream.
     auto stream = file.createInputStream();
-    if (stream == nullptr || ! WavChunksFit (*stream, 2))
+    if (stream == nullptr || ! WavChunksFit (*stream, 2) || ! WavDataFits (*stream))
         return;
     juce::WavAudioFormat format;
     std::unique_ptr<juce::AudioFormatReader> reader (

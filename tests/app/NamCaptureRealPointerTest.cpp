@@ -28,8 +28,17 @@ TEST_F (NamCaptureRealPointer, OpensFromItsCommandScalesAndExitsRestoringTheDevi
     ASSERT_TRUE (DispatchUntil ([&] { return ncu::FindFlash (*apply) != nullptr; }));
     EXPECT_EQ (view.GetCurrentTab(), NamCaptureView::SETUP);
 
+    const auto Edited = [&] {
+        bool edited = false;
+        emulator->WithState ([&] (VORT3_EMULATOR_STATE& s) { edited = s.edit.edited; });
+        return edited;
+    };
+    ASSERT_FALSE (Edited()) << "the preset as stored";
+    PRESET_STATUS status;
+    ASSERT_TRUE (DispatchUntil ([&] { return services->m_deviceManager->GetPresetStatus (status); })) << "the status polled";
     ClickOnce (*apply);
     ASSERT_TRUE (DispatchUntil ([&] { return view.GetSession().settingsApplied; }));
+    EXPECT_TRUE (Edited()) << "the capture preset in the edit buffer";
 
     // The right border dragged left: the content keeps 1280 : 932.
     const auto b = capture.getContentComponentBorder();
@@ -70,5 +79,7 @@ TEST_F (NamCaptureRealPointer, OpensFromItsCommandScalesAndExitsRestoringTheDevi
     ClickOnce (*exit);
     ASSERT_TRUE (DispatchUntil ([&] { return tools->GetCaptureWindow() == nullptr; }));
     ASSERT_TRUE (DispatchUntil ([&] { return ! guard.IsRestoreNeeded() && ! guard.IsRestoring(); }));
+    EXPECT_FALSE (Edited()) << "the preset handed back as stored";
+    EXPECT_TRUE (DispatchUntil ([&] { return services->m_deviceManager->GetPresetStatus (status) && status.edited == 0; }));
     EXPECT_TRUE (services->m_globalConfiguration->m_namCaptureWindowState.isNotEmpty());
 }

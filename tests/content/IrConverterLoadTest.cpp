@@ -70,6 +70,10 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     const auto many = folder / "many.wav";
     const auto manyBytes = oddaudio::WavExtensible (4000, 16, 1, 0x3);
     many.replaceWithData (manyBytes.getData(), manyBytes.getSize());
+    // Cut short: the framework would read the missing half as silence.
+    const auto cut = folder / "cut.wav";
+    const auto cutBytes = oddaudio::Wav (1, 24, 4000);
+    cut.replaceWithData (cutBytes.getData(), cutBytes.getSize() / 2);
     const auto otherSyx = folder / "preset.syx";
     const uint8_t preset[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x03, 0x01, 0xF7 };
     otherSyx.replaceWithData (preset, sizeof (preset));
@@ -83,7 +87,7 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     IrConverter converter;
     for (const auto& c : { CASE { folder / "missing.wav", 1, "" }, CASE { bak, 2, "cab.wav.bak" }, CASE { quad, 6, "quad.wav" }, CASE { many, 6, "many.wav" },
                            CASE { text, 7, "notes.wav" }, CASE { brillixSyx, 4, "brillix.syx" }, CASE { otherSyx, 5, "preset.syx" },
-                           CASE { wide, 7, "wide.wav" } })
+                           CASE { wide, 7, "wide.wav" }, CASE { cut, 7, "cut.wav" } })
     {
         SCOPED_TRACE (c.file.getFileName());
         const auto item = LoadOne (converter, c.file);

@@ -6,12 +6,15 @@
 #include "librarian/RackholdDialogRig.h"
 #include "librarian/RackholdImport.h"
 #include "librarian/Vort3BrowserList.h"
+#include "support/OddAudioHeaders.h"
 #include "support/SharedData.h"
 #include "support/WavFiles.h"
 #include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLProgressBar.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace rackholdrig;
 
@@ -125,6 +128,16 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
     const auto cab = browserfix::Write (tmp / "c.syx", browserfix::CabDump ("C"));
     const auto bundle = browserfix::Write (tmp / "b.vexlBundle", browserfix::Preset ("B"));
     const auto damaged = browserfix::Write (tmp / "d.syx", Damaged (browserfix::Preset ("D")));
+    const auto wholeWav = oddaudio::Wav (1, 24, 4000);
+    const auto cutWav = browserfix::Write (tmp / "cut.wav", juce::MemoryBlock (wholeWav.getData(), wholeWav.getSize() / 2));
+    const auto hugeWav = browserfix::Write (tmp / "huge.wav", oddaudio::Wav (1, 24, 4000, 48000, 715827882)); // claims 2 GB
+    const auto emptyWav = tmp / "empty.wav";
+    ASSERT_TRUE (emptyWav.create().wasOk());
+    const juce::String damagedWav = " is not a mono or stereo WAV file.\nIts sound data claims more bytes than the file holds: "
+                                 "the file is damaged or cut short.";
+    // Sparse: no room taken on the disk.
+    const auto hugeNam = browserfix::Write (tmp / "huge.nam", juce::MemoryBlock ("{}", 2));
+    std::filesystem::resize_file (hugeNam.getFullPathName().toStdString(), 400ull * 1024 * 1024);
     const auto wavenet = SharedDataFile ("nam/wavenet.nam");
     const auto slimmable = SharedDataFile ("nam/slimmable_container.nam");
     RW_SKIP_WITHOUT_SHARED_FILE (wavenet);
@@ -144,6 +157,10 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
         { 0, { preset.getFullPathName(), bundle.getFullPathName() }, kRackholdBundleRefusal },
         { 1, { (tmp / "gone.wav").getFullPathName() }, GetRackholdImportDefault (67) },
         { 0, { damaged.getFullPathName() }, GetRackholdImportDefault (67) },
+        { 1, { cutWav.getFullPathName() }, "\"cut.wav\"" + damagedWav },
+        { 2, { hugeWav.getFullPathName() }, "\"huge.wav\"" + damagedWav },
+        { 1, { emptyWav.getFullPathName() }, "\"empty.wav\" is not a mono or stereo WAV file." },
+        { 3, { hugeNam.getFullPathName() }, "\"huge.nam\" is 400 MB, larger than any NAM model (16 MB at most), so it was not read." },
     };
     for (const auto& c : cases)
     {

@@ -8,6 +8,7 @@
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3DeviceManager.h"
 #include "model/catalogue/Vort3EffectManager.h"
+#include "model/settings/Era3GlobalConfiguration.h"
 #include "support/EmulatorRig.h"
 
 #include <functional>
@@ -58,6 +59,32 @@ struct CaptureRig : EmulatorRig
         guard.reset();
         dm.reset();
         transport.Stop();
+    }
+
+    /** A device manager that polls the device's status as the application's does (the
+        rig's own polls nothing), and a new guard on it; `config` outlives the rig. */
+    void PollStatus (Era3GlobalConfiguration& config)
+    {
+        stepped = nullptr;
+        guard.reset();
+        comm.reset();
+        dm.reset();
+        config.UpdatePollIntervals();
+        config.m_pollIntervals[1] = 0;
+        services.config = &config;
+        dm = std::make_unique<Vort3DeviceManager> (services, &transport);
+        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
+        dm->Resync();
+        RunToIdle();
+        dm->StartPollingThread();
+        dm->SetCommunicationEnabled (true);
+        RunToIdle();
+        comm = std::make_unique<Era3CommDevice> (*dm);
+        commServices.device = comm.get();
+        guard = std::make_unique<NamCaptureSettings> (dm.get(), &catalogue, commServices);
+        stepped = guard.get();
+        ReadKnobRanges (*guard);
+        emulator.ClearRecords();
     }
 
     /** The knobs' ranges, as the start-up read would have them. */

@@ -199,7 +199,12 @@ void NamCaptureSettings::Begin (CAPTURE_SETTINGS_STATE state)
             break;
 
         case CAPTURE_READ_PRESET:
+        {
             m_deadline = Clock::Get().Now() + (uint32_t) kPresetMs;
+            PRESET_STATUS status;
+            m_savedAsStored = m_deviceManager != nullptr && m_deviceManager->GetPresetStatus (status) && status.edited == 0;
+            m_savedNumber = status.preset;
+            m_savedScene = status.scene & 0xffffu;
             if (m_deviceManager != nullptr
                 && m_deviceManager->RequestPresetData (kEditBuffer, kEditBuffer, kGetPresetData,
                                                        [this, alive = std::weak_ptr<int> (m_lifeToken),
@@ -211,6 +216,7 @@ void NamCaptureSettings::Begin (CAPTURE_SETTINGS_STATE state)
             else
                 Finish (false, kBusyText);
             break;
+        }
 
         case CAPTURE_WRITE_SETTINGS:
         case CAPTURE_RESTORE_SETTINGS:
@@ -252,11 +258,13 @@ void NamCaptureSettings::Begin (CAPTURE_SETTINGS_STATE state)
         case CAPTURE_RESTORE_PRESET:
             m_deadline = Clock::Get().Now() + (uint32_t) kPresetMs;
             m_restorePasteBegun = false;
+            m_restoreByReload = m_savedAsStored;
+            m_restoringScene = false;
             if (m_deviceManager == nullptr)
                 Finish (false, kBusyText);
-            else if (m_deviceManager->PastePreset (kEditBuffer, kEditBuffer, &m_savedPreset))
+            else if (StartPresetRestore())
                 StartTimerIfStopped();
-            else if (m_savedPreset.getSize() > 0)
+            else if (m_savedPreset.getSize() > 0 || m_restoreByReload)
             {
                 m_retryPreset = true; // the timer asks again
                 StartTimerIfStopped();
@@ -299,6 +307,9 @@ void NamCaptureSettings::Advance()
         case CAPTURE_RESTORE_PRESET:
             m_applied = false;
             m_savedPreset.reset();
+            m_savedAsStored = false;
+            m_restoreByReload = false;
+            m_restoringScene = false;
             Finish (true, {});
             break;
         case CAPTURE_IDLE:
@@ -488,7 +499,7 @@ void NamCaptureSettings::timerCallback()
 
     if (m_state == CAPTURE_RESTORE_PRESET && m_retryPreset)
     {
-        if (m_deviceManager != nullptr && m_deviceManager->PastePreset (kEditBuffer, kEditBuffer, &m_savedPreset))
+        if (m_deviceManager != nullptr && StartPresetRestore())
         {
             m_retryPreset = false;
             m_deadline = now + (uint32_t) kPresetMs;
@@ -499,6 +510,10 @@ void NamCaptureSettings::timerCallback()
     {
         if (GetNumPending() == 0 || Passed (m_deadline))
             Begin (m_nextState);
+    }
+    else if (m_state == CAPTURE_RESTORE_PRESET && m_restoringScene && Passed (m_deadline))
+    {
+        Advance(); // the preset is back; only its scene went unconfirmed
     }
     else if (m_state != CAPTURE_IDLE && Passed (m_deadline))
     {
@@ -523,12 +538,45 @@ void NamCaptureSettings::OnPresetRead (uint32_t read, const OpResult& result)
         Advance();
 }
 
+bool NamCaptureSettings::StartPresetRestore()
+{
+    if (! m_restoreByReload)
+        return m_deviceManager->PastePreset (kEditBuffer, kEditBuffer, &m_savedPreset);
+    return m_deviceManager->ChangePreset ((int) m_savedNumber, false,
+                                          [this, alive = std::weak_ptr<int> (m_lifeToken),
+                                           reload = ++m_presetReloads] (const OpResult& result) {
+                                              if (! alive.expired())
+                                                  OnPresetReloaded (reload, result);
+                                          });
+}
+
+void NamCaptureSettings::OnPresetReloaded (uint32_t reload, const OpResult& result)
+{
+    if (reload != m_presetReloads || m_state != CAPTURE_RESTORE_PRESET || ! m_restoreByReload || m_restoringScene)
+        return;
+    if (result.outcome != OPERATION_COMPLETED)
+        return Finish (false, DeadlineText (CAPTURE_RESTORE_PRESET));
+    // The reload opens the preset on its stored scene; the user may have been on another.
+    m_restoringScene = true;
+    m_deviceManager->Scenes().ChangeScene ((int) m_savedScene,
+                                           [this, alive = std::weak_ptr<int> (m_lifeToken), reload] (const OpResult&) {
+                                               if (! alive.expired())
+                                                   OnSceneRestored (reload);
+                                           });
+}
+
+void NamCaptureSettings::OnSceneRestored (uint32_t reload)
+{
+    if (reload == m_presetReloads && m_state == CAPTURE_RESTORE_PRESET && m_restoringScene)
+        Advance();
+}
+
 void NamCaptureSettings::OnDeviceEvent (const DeviceEvent& event)
 {
     switch (event.code)
     {
         case kNotifyPastePresetBegin:
-            if (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset)
+            if (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset && ! m_restoreByReload)
                 m_restorePasteBegun = true;
             break;
         case kNotifyPastePresetEnd:

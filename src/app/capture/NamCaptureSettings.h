@@ -102,6 +102,11 @@ private:
     void Advance();
     /** The completion of the edit buffer's read `read`. */
     void OnPresetRead (uint32_t read, const OpResult& result);
+    /** Asks the device manager to put the preset back; false when it is busy. */
+    bool StartPresetRestore();
+    /** The completion of the stored preset's reload `reload`, then of its scene. */
+    void OnPresetReloaded (uint32_t reload, const OpResult& result);
+    void OnSceneRestored (uint32_t reload);
     void Finish (bool ok, const juce::String& text);
     void StoreReadValue (const PARAM_VALUE& value, bool asFloat);
     void CountReceived();
@@ -130,6 +135,15 @@ private:
     CAPTURE_SETTINGS_STATE m_nextState = CAPTURE_IDLE;
     bool m_retryPreset = false;
     bool m_restorePasteBegun = false; // the restore's own paste has told its begin
+    // A preset that was as stored goes back by loading it again, on the scene it was on: a
+    // paste of it would leave it marked edited, and the next preset change would ask about
+    // an edit the user never made. An edited one goes back by the paste.
+    bool m_savedAsStored = false;
+    int32_t m_savedNumber = 0;
+    uint32_t m_savedScene = 0;
+    bool m_restoreByReload = false; // the running restore reloads rather than pastes
+    bool m_restoringScene = false;  // the reload is done; its scene is being chosen
+    uint32_t m_presetReloads = 0;
     uint32_t m_deadline = 0;
     int m_expected = 0;
     int m_received = 0;

@@ -2,6 +2,7 @@
 
 #include "app/panels/PickerSlot.h"
 #include "core/Dialogs.h"
+#include "core/SkinArchive.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "device/presets/BUNDLE_MAP.h"
@@ -14,6 +15,9 @@ namespace
 constexpr const char* kTitle = "Rigwright III";
 constexpr int kEditBuffer = 127;
 constexpr uint8_t kPresetHeaderFunction = 0x77;
+// A firmware image, the largest SysEx file of these units, stays below this; describing a
+// file means reading all of it, so a larger one is not read.
+constexpr juce::int64 kMaxSysExFileBytes = 256LL * 1024 * 1024;
 
 // Language text ids.
 constexpr int kImportPickerTitle = 17;
@@ -251,11 +255,19 @@ void PresetFileOpener::ShowSysexFileInfo()
             return;
         if (settings != nullptr)
             settings->m_mruSysexInfo = file.getParentDirectory().getFullPathName();
-        juce::MemoryBlock data;
-        if (! file.loadFileAsData (data))
-            return;
         juce::String description;
-        DescribeSysExFile (data, description);
+        if (const auto size = file.getSize(); size > kMaxSysExFileBytes)
+        {
+            description << "The file is " << juce::String (size / (1024 * 1024)) << " MB, larger than any Vortane III SysEx file ("
+                        << juce::String (kMaxSysExFileBytes / (1024 * 1024)) << " MB at most), so it was not read.";
+        }
+        else
+        {
+            juce::MemoryBlock data;
+            if (! ReadFileBounded (file, kMaxSysExFileBytes, data).wasOk())
+                return;
+            DescribeSysExFile (data, description);
+        }
         Dialogs::Get().ShowMessage (Dialogs::Icon::Info, "Sysex Information",
                                     file.getFullPathName() + "\n\n" + description);
     });

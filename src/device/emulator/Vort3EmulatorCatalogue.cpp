@@ -171,6 +171,17 @@ const SETTING kSettings[] = {
     // The envelopes' curve, which is no tone word of the voicing lists.
     { .name = "CONTROLLERS_ADSR1_TYPE", .names = { "Linear", "Exponential" } },
     { .name = "CONTROLLERS_ADSR2_TYPE", .names = { "Linear", "Exponential" } },
+    // The outputs' polarity, the copy of output 1 to output 2 and the lit logo: switches.
+    { .name = "GLOBAL_OUT1_PHASE", .names = { "Normal", "Inverted" } },
+    { .name = "GLOBAL_OUT2_PHASE", .names = { "Normal", "Inverted" } },
+    { .name = "GLOBAL_OUT3_PHASE", .names = { "Normal", "Inverted" } },
+    { .name = "GLOBAL_OUT4_PHASE", .names = { "Normal", "Inverted" } },
+    { .name = "GLOBAL_COPY_OUTPUT", .names = { "Off", "On" } },
+    { .name = "GLOBAL_LOGO", .names = { "Off", "On" } },
+    // A control switch's controller number and the values it sends on and off: MIDI numbers.
+    { .name = "GLOBAL_CS_CC_NUM_BEGIN", .low = 0.0f, .high = 127.0f },
+    { .name = "GLOBAL_CS_ON_VAL_BEGIN", .low = 0.0f, .high = 127.0f, .start = 127.0f },
+    { .name = "GLOBAL_CS_OFF_VAL_BEGIN", .low = 0.0f, .high = 127.0f },
     // The colour the front panel's logo is lit in.
     { .name = "GLOBAL_LOGO_COLOR", .names = { "White", "Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Purple" } },
 };
@@ -202,7 +213,7 @@ bool IsSwitchName (const juce::String& name)
         return true;
     for (const char* end : { "BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE",
                              "_LIMITS", "SPILL", "_PROMPT", "_REVERT", "_SYSEX", "_CLOCK", "_PC", "MIDIPC",
-                             "_PROG_CHANGE", "_SCENE_CHANGE", "_NUM", "OFFSETS", "_AUTO", "PEAKRMS" })
+                             "_PROG_CHANGE", "_SCENE_CHANGE", "_NUM", "OFFSETS", "_AUTO", "PEAKRMS", "RUN", "EQON" })
         if (name.endsWith (end))
             return true;
     return false;

@@ -1,5 +1,6 @@
 #include "librarian/rackhold/RackholdImportFlow.h"
 
+#include "content/AudioHeaderCheck.h"
 #include "content/IrConverter.h"
 #include "content/NamFileReader.h"
 #include "content/NamModelRecord.h"
@@ -23,6 +24,20 @@ constexpr juce::int64 kImportFileLimit = 128 * 1024 * 1024;
 juce::String Quoted (const juce::File& file)
 {
     return "\"" + file.getFileName() + "\"";
+}
+
+juce::String Megabytes (juce::int64 bytes)
+{
+    return juce::String (bytes / (1024 * 1024)) + " MB";
+}
+
+/** The refusal of a WAV dropped on a cab tab; a damaged one says what is wrong with it. */
+juce::String WavRefusal (const juce::File& file)
+{
+    auto text = Quoted (file) + " is not a mono or stereo WAV file.";
+    if (auto stream = file.createInputStream(); stream != nullptr && ! WavDataFits (*stream))
+        text << "\nIts sound data claims more bytes than the file holds: the file is damaged or cut short.";
+    return text;
 }
 
 int SysExKindOfTab (int tab)
@@ -95,10 +110,16 @@ bool RackholdImportFlow::AddDroppedFile (const juce::File& file, bool several, B
 
     if (tab == RACKHOLD_TAB_NAM && extension == ".nam")
     {
+        if (file.getSize() > kMaxNamFileBytes)
+        {
+            ShowImportWarning (Quoted (file) + " is " + Megabytes (file.getSize()) + ", larger than any NAM model ("
+                               + Megabytes (kMaxNamFileBytes) + " at most), so it was not read.");
+            return false;
+        }
         juce::MemoryBlock bytes;
         auto record = std::make_unique<NAM_MODEL_RECORD>();
         int status = 1;
-        if (ReadFileBounded (file, kImportFileLimit, bytes).wasOk() && ParseNamFile (bytes, *record, &status))
+        if (ReadFileBounded (file, kMaxNamFileBytes, bytes).wasOk() && ParseNamFile (bytes, *record, &status))
         {
             const auto recordName = GetNamTextField (record->name).trim();
             add (BROWSER_KIND_NAM_FILE, recordName.isNotEmpty() ? recordName : name);
@@ -122,7 +143,7 @@ bool RackholdImportFlow::AddDroppedFile (const juce::File& file, bool several, B
         });
         if (entries.size() > before)
             return true;
-        ShowImportWarning (Quoted (file) + (extension == ".ir" ? " is not a valid IR file." : " is not a mono or stereo WAV file."));
+        ShowImportWarning (extension == ".ir" ? Quoted (file) + " is not a valid IR file." : WavRefusal (file));
         return false;
     }
     auto& entry = add (SysExKindOfTab (tab), name);

@@ -9,7 +9,9 @@
 #include "device/manager/MidiProcessingTransport.h"
 #include "device/manager/Vort3DeviceManager.h"
 #include "model/catalogue/Vort3EffectManager.h"
+#include "model/settings/Vort3GlobalConfiguration.h"
 #include "support/CaptureRig.h"
+#include "support/TempFolder.h"
 
 #include "device/emulator/EmulatedAnalogInput.h"
 #include "device/emulator/EmulatedUsbAudioType.h"
@@ -327,4 +329,45 @@ TEST (NamCaptureSettings, ARestoreDuringThePresetSendEndsWithTheSavedPresetBack)
     EXPECT_FALSE (rig.guard->IsApplied());
     rig.RunToIdle();
     EXPECT_EQ (rig.EditBuffer(), bufferBefore);
+}
+
+// A preset that was as stored comes back as stored, on the scene it was on: a paste of it
+// would leave it marked edited, and the next preset change would ask about an edit that was
+// never made. An edited preset comes back edited, with its edits.
+TEST (NamCaptureSettings, ThePresetComesBackMarkedAsItWasOnItsScene)
+{
+    for (const bool edited : { false, true })
+    {
+        TempFolder home;
+        Vort3GlobalConfiguration config { GlobalConfiguration::Folders::UnderHome (home.Get()) };
+        CaptureRig rig;
+        rig.PollStatus (config);
+        rig.dm->Scenes().ChangeScene (2);
+        rig.RunToIdle();
+        rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { s.edit.edited = edited; });
+        PRESET_STATUS status;
+        ASSERT_TRUE (rig.TickUntil ([&] {
+            return rig.dm->GetPresetStatus (status) && status.scene == 2 && (status.edited != 0) == edited;
+        })) << edited;
+        ASSERT_EQ (status.edited != 0, edited);
+        const auto bufferBefore = rig.EditBuffer();
+
+        CaptureRig::RESULT r;
+        ASSERT_TRUE (rig.ApplyAndWait (r)) << edited;
+        ASSERT_TRUE (r.ok) << r.text;
+        ASSERT_NE (rig.EditBuffer(), bufferBefore) << "the capture preset is in the edit buffer";
+        ASSERT_TRUE (rig.RestoreAndWait()) << edited;
+        EXPECT_FALSE (rig.guard->IsApplied());
+
+        bool editedAfter = ! edited;
+        int sceneAfter = -1;
+        rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+            editedAfter = s.edit.edited;
+            sceneAfter = s.edit.currentScene;
+        });
+        EXPECT_EQ (editedAfter, edited) << "marked as before";
+        EXPECT_EQ (sceneAfter, 2) << edited;
+        EXPECT_EQ (rig.EditBuffer(), bufferBefore) << edited;
+        ASSERT_TRUE (rig.TickUntil ([&] { return rig.dm->GetPresetStatus (status) && (status.edited != 0) == edited; })) << edited;
+    }
 }

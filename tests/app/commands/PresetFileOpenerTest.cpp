@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace
 {
 juce::MemoryBlock Message (uint8_t function, uint8_t model)
@@ -266,4 +268,21 @@ TEST (PresetFileOpener, SysexFileInfoDescribesTheChosenFile)
     EXPECT_EQ (rig.dialogs.GetShown()[1].title, "Sysex Information");
     EXPECT_EQ (rig.dialogs.LastText(), file.getFullPathName() + "\n\nDevice:        Vortane III\nFile Type:    Preset File");
     EXPECT_EQ (rig.settings.m_mruSysexInfo, file.getParentDirectory().getFullPathName());
+}
+
+// A file larger than any SysEx file of the unit is not read to be described: the box says
+// why instead. The file is sparse, so it takes no room on the disk.
+TEST (PresetFileOpener, SysexFileInfoRefusesAFileLargerThanAnySysExFileUnread)
+{
+    FileRig rig;
+    const auto file = rig.Write ("huge.syx", browserfix::Preset ("Crunch"));
+    std::filesystem::resize_file (file.getFullPathName().toStdString(), 400ull * 1024 * 1024);
+    ASSERT_EQ (file.getSize(), 400ll * 1024 * 1024);
+    rig.dialogs.ChooseNext (file);
+    rig.target->InvokeCommand (1316);
+    ASSERT_EQ (rig.dialogs.GetShown().size(), 2u);
+    EXPECT_EQ (rig.dialogs.GetShown()[1].title, "Sysex Information");
+    EXPECT_EQ (rig.dialogs.LastText(), file.getFullPathName()
+                                           + "\n\nThe file is 400 MB, larger than any Vortane III SysEx file (256 MB "
+                                             "at most), so it was not read.");
 }

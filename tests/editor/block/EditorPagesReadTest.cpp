@@ -163,9 +163,13 @@ const char* NameOf (KIND kind)
 /** A parameter whose layout name says it is switched on and off. */
 bool NamedAsSwitch (const juce::String& name)
 {
-    for (const char* end : { "BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE" })
+    for (const char* end : { "BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE", "RUN", "EQON" })
         if (name.endsWith (end))
             return ! name.endsWith ("BYPASSMODE");
+    for (const char* global : { "GLOBAL_OUT1_PHASE", "GLOBAL_OUT2_PHASE", "GLOBAL_OUT3_PHASE", "GLOBAL_OUT4_PHASE",
+                                "GLOBAL_COPY_OUTPUT", "GLOBAL_LOGO" })
+        if (name == global)
+            return true;
     return false;
 }
 
@@ -513,6 +517,56 @@ TEST (EditorPagesRead, SettingsShowTheirValuesInTheirUnitsAndNames)
         e.Until ([&] { return shown().contains (c.shown, true); });
         EXPECT_TRUE (shown().contains (c.shown, true)) << c.parameter << " shows " << shown().joinIntoString (" | ")
                                                        << ", not " << c.shown;
+    }
+}
+
+// Switches read as switches, with the device's two names, in the control a page of their
+// style gives two items; a control switch's MIDI numbers read as whole numbers.
+TEST (EditorPagesRead, SwitchesReadAsSwitchesAndMidiNumbersAsNumbers)
+{
+    struct CASE
+    {
+        int effectType;
+        const char* parameter;
+        KIND kind;
+        juce::StringArray shown; // one of these; a toggle shows its state by its light
+    };
+    const juce::StringArray offOn { "Off", "On" }, phase { "Normal", "Inverted" }, number { "0", "127" };
+    const CASE cases[] = {
+        { 2, "CONTROLLERS_LFO1RUN", KIND::dropDown, offOn },   { 2, "CONTROLLERS_LFO2RUN", KIND::dropDown, offOn },
+        { 25, "FUZZ_EQON", KIND::toggle, {} },                 { 20, "WAH_EQON", KIND::toggle, {} },
+        { 1, "GLOBAL_OUT1_PHASE", KIND::dropDown, phase },     { 1, "GLOBAL_OUT4_PHASE", KIND::dropDown, phase },
+        { 1, "GLOBAL_COPY_OUTPUT", KIND::dropDown, offOn },    { 1, "GLOBAL_LOGO", KIND::dropDown, offOn },
+        { 1, "GLOBAL_CS_CC_NUM_BEGIN", KIND::readout, number }, { 1, "GLOBAL_CS_ON_VAL_BEGIN", KIND::readout, number },
+        { 1, "GLOBAL_CS_OFF_VAL_BEGIN", KIND::readout, number },
+    };
+    EditorWithDefinitions e;
+    auto& editor = *e.editor;
+    for (const auto& c : cases)
+    {
+        const int paramId = LookupParameterNameId (c.effectType, c.parameter);
+        ASSERT_GE (paramId, 0) << c.parameter;
+        const auto block = e.Show (c.effectType);
+        VEXLEffectParam* control = nullptr;
+        for (int step = 0; step < 10 && control == nullptr; ++step)
+        {
+            if (step > 0)
+                editor.ChangePage (true);
+            control = editor.FindControl (block, (uint16_t) paramId);
+        }
+        ASSERT_NE (control, nullptr) << c.parameter << " is on no page";
+        EXPECT_STREQ (NameOf (KindOf (*control)), NameOf (c.kind)) << c.parameter;
+        if (c.shown.isEmpty())
+            continue;
+        const auto showsOne = [&] {
+            const auto shown = ShownTexts (*control);
+            for (const auto& s : c.shown)
+                if (shown.contains (s))
+                    return true;
+            return false;
+        };
+        e.Until (showsOne);
+        EXPECT_TRUE (showsOne()) << c.parameter << " shows " << ShownTexts (*control).joinIntoString (" | ");
     }
 }
 

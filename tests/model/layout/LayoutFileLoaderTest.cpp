@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace
 {
 const juce::String kAlert = "There was an error while trying to load the effect layouts: ";
@@ -204,5 +206,61 @@ TEST (LayoutFileLoader, TheAmpFileOfTheConnectedFirmwareIsChosen)
         auto* variant = manager.FindVariantForEffect (58, 0, c.major, c.minor);
         ASSERT_NE (variant, nullptr) << c.major << "." << c.minor;
         EXPECT_EQ (variant->GetName(), c.variant) << c.major << "." << c.minor;
+    }
+}
+
+// The Global block's settings stand on pages named for what they hold: the tuner's with the
+// tuner's, the inputs and outputs together, each EQ with its type, the IR capture's apart;
+// no page is named after the first word of a mixed bag, and no label reads as an identifier.
+TEST (LayoutFileLoader, TheGlobalBlockGroupsItsSettingsByWhatTheyAreFor)
+{
+    ScriptedDialogs dialogs;
+    auto archive = OpenBuiltInSkinArchive();
+    Vort3EffectLayoutManager manager;
+    ReadLayoutFiles (manager, *archive);
+    auto* layout = manager.GetEffectLayout (1);
+    ASSERT_NE (layout, nullptr);
+    auto* variant = layout->SelectVariantForFirmware (0, 30, 0);
+    ASSERT_NE (variant, nullptr);
+    std::map<int, std::pair<juce::String, juce::String>> placed; // parameter: page, label
+    juce::StringArray pages;
+    for (int p = 0; p < variant->GetPageCount(); ++p)
+    {
+        auto* page = variant->GetPage (p);
+        pages.add (page->name);
+        for (const auto* list : { &page->pageControls, &page->parameterControls, &page->mixerControls })
+            for (const auto& control : *list)
+                if (control->hasParameter)
+                    placed[control->parameterId] = { page->name, control->name };
+    }
+    EXPECT_FALSE (pages.contains ("Out")) << pages.joinIntoString (", ");
+    EXPECT_FALSE (pages.contains ("Out 2")) << pages.joinIntoString (", ");
+
+    struct CASE
+    {
+        const char* parameter;
+        const char* page;
+        const char* label; // null: any
+    };
+    const CASE cases[] = {
+        { "GLOBAL_TUNER_SOURCE", "Main", nullptr },       { "GLOBAL_TUNERACCIDENTALS", "Main", nullptr },
+        { "GLOBAL_DOWNTUNE", "Main", nullptr },           { "GLOBAL_CUSTOM_SCALE", "Main", nullptr },
+        { "GLOBAL_LOGO", "Main", "Logo" },                { "GLOBAL_LOGO_COLOR", "Main", nullptr },
+        { "GLOBAL_IRCAPTURE_METHOD", "IR Capture", nullptr }, { "GLOBAL_IRCAPTURE_DELAY", "IR Capture", nullptr },
+        { "GLOBAL_IN1_TRIM", "I/O", nullptr },            { "GLOBAL_OUT4_PHASE", "I/O", nullptr },
+        { "GLOBAL_USB_OUTEP_BUFF_SIZE", "I/O", "USB Output Buffer Size" },
+        { "GLOBAL_OUT3EQ1", "Out 3-4 EQ", nullptr },      { "GLOBAL_LEVEL4", "Out 3-4 EQ", nullptr },
+        { "GLOBAL_EQ1_TYPE", "EQ 1-2", nullptr },         { "GLOBAL_EQ2_FREQ5", "EQ 1-2", nullptr },
+        { "GLOBAL_EQ3_TYPE", "EQ 3-4", nullptr },         { "GLOBAL_EQ4_GAIN5", "EQ 3-4", nullptr },
+        { "GLOBAL_PEDL_FS_INVERT", "Pedal", nullptr },
+    };
+    for (const auto& c : cases)
+    {
+        const int id = manager.LookupParameterId (1, c.parameter);
+        ASSERT_GE (id, 0) << c.parameter;
+        ASSERT_EQ (placed.count (id), 1u) << c.parameter << " is on no page";
+        EXPECT_EQ (placed[id].first, juce::String (c.page)) << c.parameter;
+        if (c.label != nullptr)
+            EXPECT_EQ (placed[id].second, juce::String (c.label)) << c.parameter;
     }
 }
