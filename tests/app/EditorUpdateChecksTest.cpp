@@ -8,6 +8,7 @@
 #include "support/RecordingLauncher.h"
 #include "support/BuiltInLookAsDefault.h"
 #include "support/DispatchUntil.h"
+#include "support/FileMode.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingWebPages.h"
 #include "support/ScriptedDialogs.h"
@@ -166,6 +167,7 @@ TEST (EditorUpdateChecks, AnInstallerTheFeedDoesNotVouchForIsSavedButNeverStarte
                    + ".\n\nIt could not be verified, so it was not started. Do not run this file: delete it, and "
                      "download the update again or contact support.");
     EXPECT_EQ (rig.dialogs.GetShown().back().icon, Dialogs::Icon::Warning);
+    EXPECT_EQ (FileModeOf (installer), 0600) << "an installer nobody checked is not left runnable";
 }
 
 TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
