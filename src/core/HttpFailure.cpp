@@ -29,3 +29,16 @@ juce::String ExplainHttpFailure (const HttpResponse& response, const juce::Strin
         return cause + ".\n\nPlease check the network connection, then " + retry + ".";
     return cause + ".\n\nPlease " + retry + " later.";
 }
+
+juce::String ExplainFailedDownload (const juce::String& subject, const juce::String& refusal, const juce::String& cause,
+                                    const juce::String& after, const juce::String& retry)
+{
+    // The refusal and the cause follow a colon.
+    if (refusal.isNotEmpty())
+        return "The " + subject + " was not downloaded: " + refusal.substring (0, 1).toLowerCase() + refusal.substring (1)
+               + ".\n\n" + (after.isNotEmpty() ? after : juce::String ("Nothing was sent."));
+    const bool unreached = cause == DescribeHttpFailure ({});
+    const auto again = unreached ? "Check the network connection, then " + retry : retry.substring (0, 1).toUpperCase() + retry.substring (1);
+    return "The " + subject + " download did not complete: " + cause + ".\n\n" + (after.isNotEmpty() ? after + " " : juce::String())
+           + again + ".";
+}

@@ -17,3 +17,14 @@ juce::String DescribeHttpFailure (const HttpResponse& response);
     the action ("try again", "search again"): only an exchange that got no answer sends the
     user to the network connection; a refusal says nothing was sent. "" for a 2xx status. */
 juce::String ExplainHttpFailure (const HttpResponse& response, const juce::String& retry);
+
+/** What the user hears of a download of a file that did not complete, the same for every
+    such download: the `subject` ("firmware", "installer") "was not downloaded" for a refused
+    address, in the web gate's words (`refusal`: nothing was asked of the server); else its
+    "download did not complete" and the `cause` (DescribeHttpFailure's words, or the
+    download's own). `after` follows a paragraph apart ("Nothing was sent to the device.";
+    for a refusal "Nothing was sent." when empty), then, unless refused, the way to try
+    again, `retry` ("click the notice to download it again"), led by the network connection
+    only when no server was reached. */
+juce::String ExplainFailedDownload (const juce::String& subject, const juce::String& refusal, const juce::String& cause,
+                                    const juce::String& after, const juce::String& retry);
