@@ -2,6 +2,7 @@
 
 #include "core/ProgramLauncher.h"
 #include "device/family/DeviceRecords.h"
+#include "updater/checks/FeedReading.h"
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/VEXLAutoUpdate.h"
 
@@ -287,6 +288,30 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
         EXPECT_TRUE (rig.launcher.started.empty());
         EXPECT_EQ (unnamed.RequestCount(), 0u) << "nothing goes to an address no setting names";
     }
+}
+
+// A reply that ended part-way was taken for a server that could not be reached.
+TEST (EditorUpdateChecks, AFeedThatStopsPartWayIsSaidToHaveStopped)
+{
+    const juce::String said = "the server stopped sending the file part-way.\n\nPlease try again.";
+    Rig rig;
+    auto cut = Reply::Json (200, EditorFeed (rig.server.Url(), true, true));
+    cut.truncateAfter = 40;
+    rig.server.Route (kFeedPath, cut);
+    EditorUpdateChecks checks (rig.services);
+    checks.CheckEditorUpdate();
+    ASSERT_TRUE (rig.Settle (checks));
+    EXPECT_EQ (rig.dialogs.LastText(), "Could not check for updates: " + said);
+    EXPECT_EQ (rig.offers, 0);
+
+    // Its head and half the feed, then nothing: the read's stall limit ends it.
+    auto stalled = Reply::Json (200, EditorFeed (rig.server.Url(), true, true));
+    stalled.holdAfterBytes = (int) stalled.body.size() / 2;
+    rig.server.Route (kFeedPath, stalled);
+    juce::String failure;
+    EXPECT_TRUE (feedreading::ReadText (juce::URL (rig.server.Url() + kFeedPath), 300, feedreading::kMaxFeedBytes, nullptr, &failure)
+                     .isEmpty());
+    EXPECT_EQ (failure, said);
 }
 
 TEST (EditorUpdateChecks, TheFirmwareCheckOffersToOpenTheUpdater)
