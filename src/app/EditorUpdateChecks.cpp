@@ -1,6 +1,7 @@
 #include "app/EditorUpdateChecks.h"
 
 #include "core/Dialogs.h"
+#include "core/HttpFailure.h"
 #include "core/ProgramLauncher.h"
 #include "core/WebPages.h"
 #include "device/family/DeviceRecords.h"
@@ -204,7 +205,18 @@ void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
         return;
     }
     // A head that could not be restored is a failed download, not the user's cancel.
-    Tell ("Software Update", result == 2 && ! m_update->DidHeadFail() ? "Update canceled." : "Download error.");
+    if (result == 2 && ! m_update->DidHeadFail())
+    {
+        Tell ("Software Update", "Update canceled.");
+        return;
+    }
+    // A download with no whole answer says why, as every download of a file does.
+    const auto refusal = m_update->GetDownloadRefusal();
+    const auto failure = m_update->GetDownloadFailure();
+    Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Software Update",
+                                result == 3 && (refusal.isNotEmpty() || failure.isNotEmpty())
+                                    ? ExplainFailedDownload ("installer", refusal, failure, {}, "download the update again")
+                                    : juce::String ("Download error."));
 }
 
 void EditorUpdateChecks::StartInstallerAndQuit (const juce::File& installer, bool quit)

@@ -264,9 +264,13 @@ void Sharewell::UpdateItemIndexText()
     if (m_details == nullptr)
         return;
     const int tab = GetCurrentTab();
-    m_details->SetItemIndexText (SharewellItemIndexText (m_flow.HasFailed (tab), m_flow.GetTotal (tab), GetSelectedRow(),
-                                                         m_flow.GetStoredCount (tab), GetPage(),
-                                                         m_flow.GetSearch (tab).itemsPerPage));
+    // A search under way says so, not what the last one left.
+    if (m_flow.IsSearching (tab))
+        m_details->SetItemIndexText (kSharewellSearchingText);
+    else
+        m_details->SetItemIndexText (SharewellItemIndexText (m_flow.HasFailed (tab), m_flow.GetTotal (tab), GetSelectedRow(),
+                                                             m_flow.GetStoredCount (tab), GetPage(),
+                                                             m_flow.GetSearch (tab).itemsPerPage));
 }
 
 // Events -----------------------------------------------------------------------------------

@@ -2,12 +2,14 @@
 
 #include "core/ProgramLauncher.h"
 #include "device/family/DeviceRecords.h"
+#include "updater/checks/FeedReading.h"
 #include "updater/checks/InstallerDownload.h"
 #include "updater/checks/VEXLAutoUpdate.h"
 
 #include "support/RecordingLauncher.h"
 #include "support/BuiltInLookAsDefault.h"
 #include "support/DispatchUntil.h"
+#include "support/FileMode.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingWebPages.h"
 #include "support/ScriptedDialogs.h"
@@ -166,6 +168,59 @@ TEST (EditorUpdateChecks, AnInstallerTheFeedDoesNotVouchForIsSavedButNeverStarte
                    + ".\n\nIt could not be verified, so it was not started. Do not run this file: delete it, and "
                      "download the update again or contact support.");
     EXPECT_EQ (rig.dialogs.GetShown().back().icon, Dialogs::Icon::Warning);
+    EXPECT_EQ (FileModeOf (installer), 0600) << "an installer nobody checked is not left runnable";
+}
+
+TEST (EditorUpdateChecks, AnInstallerDownloadWithNoWholeAnswerSaysWhy)
+{
+    enum Where
+    {
+        rigServer,
+        closedPort,   // named, nothing listens
+        unnamedServer // listens, but no setting names it
+    };
+    struct CASE
+    {
+        Where where;
+        int status;
+        int truncateAfter;
+        juce::String said;
+    };
+    const CASE cases[] = {
+        { unnamedServer, 200, -1, "The installer was not downloaded: refused http://127.0.0.1:@UNNAMED@/: plain http is "
+                                  "allowed only to this machine's addresses (127.0.0.1, localhost) named in UPDATE_HOST, "
+                                  "SHAREWELL_ORIGIN, SHAREWELL_SIGNIN_ORIGIN or TONE3000_HOST.\n\nNothing was sent." },
+        { rigServer, 404, -1, "The installer download did not complete: the server answered HTTP 404.\n\n"
+                              "Download the update again." },
+        { rigServer, 200, 10, "The installer download did not complete: the server stopped sending the file part-way.\n\n"
+                              "Download the update again." },
+        { closedPort, 200, -1, "The installer download did not complete: the server could not be reached.\n\n"
+                               "Check the network connection, then download the update again." },
+    };
+    for (const auto& c : cases)
+    {
+        Rig rig;
+        LoopbackHttpServer unnamed;
+        unnamed.LeaveUnnamed();
+        const PlainHttpBase closedNamed ("http://127.0.0.1:1");
+        const auto base = c.where == unnamedServer ? unnamed.Url() : c.where == closedPort ? juce::String ("http://127.0.0.1:1") : rig.server.Url();
+        SCOPED_TRACE (c.said.toStdString());
+        auto installer = Reply::Json (c.status, kInstaller);
+        installer.truncateAfter = c.truncateAfter;
+        rig.server.Route ("/dl/Rigwright-1.16.2", installer);
+        unnamed.Route ("/dl/Rigwright-1.16.2", installer);
+        rig.server.Route (kFeedPath, Reply::Json (200, EditorFeed (base, true, true)));
+        rig.dialogs.ChooseNext (rig.folder.Get());
+        EditorUpdateChecks checks (rig.services);
+        checks.CheckEditorUpdate();
+        ASSERT_TRUE (DispatchUntil ([&] { return rig.offers == 1; }));
+        ASSERT_TRUE (rig.Settle (checks));
+        EXPECT_EQ (rig.dialogs.LastText(), c.said.replace ("@UNNAMED@", juce::String (unnamed.Port())));
+        EXPECT_EQ (rig.dialogs.GetShown().back().icon, Dialogs::Icon::Warning);
+        EXPECT_EQ (unnamed.RequestCount(), 0u) << "nothing goes to an address no setting names";
+        EXPECT_FALSE (rig.folder.Get().getChildFile ("Rigwright-1.16.2.run").exists());
+        EXPECT_TRUE (rig.launcher.started.empty());
+    }
 }
 
 TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
@@ -233,6 +288,30 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
         EXPECT_TRUE (rig.launcher.started.empty());
         EXPECT_EQ (unnamed.RequestCount(), 0u) << "nothing goes to an address no setting names";
     }
+}
+
+// A reply that ended part-way was taken for a server that could not be reached.
+TEST (EditorUpdateChecks, AFeedThatStopsPartWayIsSaidToHaveStopped)
+{
+    const juce::String said = "the server stopped sending the file part-way.\n\nPlease try again.";
+    Rig rig;
+    auto cut = Reply::Json (200, EditorFeed (rig.server.Url(), true, true));
+    cut.truncateAfter = 40;
+    rig.server.Route (kFeedPath, cut);
+    EditorUpdateChecks checks (rig.services);
+    checks.CheckEditorUpdate();
+    ASSERT_TRUE (rig.Settle (checks));
+    EXPECT_EQ (rig.dialogs.LastText(), "Could not check for updates: " + said);
+    EXPECT_EQ (rig.offers, 0);
+
+    // Its head and half the feed, then nothing: the read's stall limit ends it.
+    auto stalled = Reply::Json (200, EditorFeed (rig.server.Url(), true, true));
+    stalled.holdAfterBytes = (int) stalled.body.size() / 2;
+    rig.server.Route (kFeedPath, stalled);
+    juce::String failure;
+    EXPECT_TRUE (feedreading::ReadText (juce::URL (rig.server.Url() + kFeedPath), 300, feedreading::kMaxFeedBytes, nullptr, &failure)
+                     .isEmpty());
+    EXPECT_EQ (failure, said);
 }
 
 TEST (EditorUpdateChecks, TheFirmwareCheckOffersToOpenTheUpdater)

@@ -1,4 +1,5 @@
 #include "app/capture/NamCaptureListener.h"
+#include "capture/kit/FormattedText.h"
 #include "capture/upload/SaveUploadPage.h"
 #include "capture/upload/YourCapturesPage.h"
 #include "capture/view/DownloadBody.h"
@@ -17,6 +18,7 @@
 
 #include "support/CaptureDeliveryRig.h"
 #include "support/T3kClientRig.h"
+#include "support/TempFolder.h"
 
 #include "support/CaptureAppRealPointer.h"
 
@@ -189,6 +191,35 @@ TEST_F (NamCaptureDeliveryRealPointer, AuditionFromSaveUploadSelectsTheSceneAndF
     EXPECT_STREQ (Written (VORT3_EMULATOR_NAMS::kScratchPad)->name, "A2");
     EXPECT_EQ (View().GetDialogCount(), 0);
     EXPECT_EQ (server.CountOf ("/files/a2.nam"), 1u);
+}
+
+// Download on a trained row whose model file the service answers with a web page, over a
+// file the user chose to replace: the file keeps its bytes, and DOWNLOAD says why.
+TEST_F (NamCaptureDeliveryRealPointer, DownloadOfAWebPageLeavesTheChosenFileAndSaysWhy)
+{
+    ShowTrainedCapture();
+    View().GetSession().captures[0].modelUrl = server.Url() + "/files/page.nam";
+    TempFolder folder;
+    const auto target = folder / "target.nam";
+    ASSERT_TRUE (target.replaceWithText ("the user's model"));
+    dialogs.ChooseNext (target);
+    ClickOnce (RowButton ("Download"));
+    ASSERT_TRUE (DispatchUntil ([&] { return View().GetDialogCount() == 1 && View().GetTopDialog()->isShowing(); }, 60000))
+        << Describe (dialogs);
+    auto& dialog = *View().GetTopDialog();
+    EXPECT_EQ (dialog.GetTitle(), "DOWNLOAD");
+    auto* text = dynamic_cast<ncu::FormattedText*> (dialog.GetBody());
+    ASSERT_NE (text, nullptr);
+    EXPECT_EQ (text->GetText(), "The download is not a NAM model.");
+    EXPECT_EQ (server.CountOf ("/files/page.nam"), 1u);
+    EXPECT_EQ (target.loadFileAsString(), "the user's model");
+    EXPECT_EQ (folder.Get().getNumberOfChildFiles (juce::File::findFiles), 1);
+    lfrender::KeepForALook (CaptureWindow()->createComponentSnapshot (CaptureWindow()->getLocalBounds()),
+                            "capture_download_not_a_model_real_pointer.png");
+    ASSERT_EQ (dialog.GetButtonCount(), 1);
+    ClickOnce (*dialog.GetButton (0));
+    ASSERT_TRUE (DispatchUntil ([&] { return View().GetDialogCount() == 0; }));
+    EXPECT_EQ (target.loadFileAsString(), "the user's model");
 }
 
 // Install on a trained row: the model is downloaded and handed to the device's installer,

@@ -42,6 +42,13 @@ using sharewell_server::File;
 using sharewell_server::PresetFile;
 using sharewell_server::Results;
 
+/** The reply's head and half its body, then nothing until the server goes. */
+Reply Stalled (Reply reply)
+{
+    reply.holdAfterBytes = (int) reply.body.size() / 2;
+    return reply;
+}
+
 struct Rig
 {
     Rig()
@@ -379,6 +386,8 @@ TEST (Sharewell, AnUnreachableServiceOrAnErrorAnswerSaysSoAndLeavesNothingToSave
         { "500 with rows", "", Reply::Json (500, Results ("preset", 3)),
           "the server answered HTTP 500, a fault of the server.\n\nPlease search again later." },
         { "not JSON", "", Reply::Json (200, "<html></html>"), "the service's answer could not be read.\n\nPlease search again later." },
+        { "stalls part-way", "", Stalled (Reply::Json (200, Results ("preset", 3))),
+          "the server stopped sending the file part-way.\n\nPlease search again." },
     };
     const PlainHttpBase closed ("http://127.0.0.1:1"); // as the setting would name it
     for (const auto& c : cases)
@@ -399,6 +408,36 @@ TEST (Sharewell, AnUnreachableServiceOrAnErrorAnswerSaysSoAndLeavesNothingToSave
         for (const char* name : { "btnAudition", "btnSaveToDisk", "btnSaveToDevice" })
             EXPECT_FALSE (rig.dialog.GetDetails()->FindWidget (name)->isEnabled()) << c.what << " " << name;
     }
+}
+
+// The pane said "Search failed" all the while a new search waited for its answer.
+TEST (Sharewell, TheItemIndexSaysASearchRunsUntilItsAnswerIsTaken)
+{
+    Rig rig;
+    rig.server.Route (kSharewellSearchPath, Reply::Json (500, "{}"));
+    rig.Open();
+    ASSERT_EQ (rig.dialog.GetDetails()->GetLineText ("labelSelectedItemIndex"), "Search failed");
+
+    Reply held = Reply::Json (200, Results ("preset", 3));
+    held.holdBeforeHead = true;
+    rig.server.Route (kSharewellSearchPath, held);
+    rig.dialog.SearchAll();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.server.HeldCount() == 1; }));
+    EXPECT_EQ (rig.dialog.GetDetails()->GetLineText ("labelSelectedItemIndex"), "Searching...");
+    rig.server.ReleaseHeld();
+    rig.Idle();
+    EXPECT_EQ (rig.dialog.GetDetails()->GetLineText ("labelSelectedItemIndex"), "1 of 3");
+
+    // A search of the current tab alone says so too, and its failure after it.
+    held.status = 500;
+    rig.server.HoldAgain();
+    rig.server.Route (kSharewellSearchPath, held);
+    rig.dialog.ClearFilterText();
+    ASSERT_TRUE (DispatchUntil ([&] { return rig.server.HeldCount() == 1; }));
+    EXPECT_EQ (rig.dialog.GetDetails()->GetLineText ("labelSelectedItemIndex"), "Searching...");
+    rig.server.ReleaseHeld();
+    rig.Idle();
+    EXPECT_EQ (rig.dialog.GetDetails()->GetLineText ("labelSelectedItemIndex"), "Search failed");
 }
 
 TEST (Sharewell, PlainHttpToAnotherHostIsNeverSent)

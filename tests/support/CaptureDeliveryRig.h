@@ -130,8 +130,11 @@ inline juce::MemoryBlock TrainedModelBytes()
     return block;
 }
 
-/** Serves the model under "/files/<name>.nam", 404 under "/files/missing*", each through its
-    gate. */
+/** A web page where a model file was asked for, as a service's error page comes. */
+constexpr const char* kModelPageBody = "<!doctype html><html><body>Not here</body></html>";
+
+/** Serves the model under "/files/<name>.nam", 404 under "/files/missing*", a web page (200)
+    under "/files/page*", each through its gate. */
 inline LoopbackHttpServer::Handler ModelFiles (ReplyGates& gates, const juce::MemoryBlock& model)
 {
     const std::string bytes ((const char*) model.getData(), model.getSize());
@@ -143,8 +146,9 @@ inline LoopbackHttpServer::Handler ModelFiles (ReplyGates& gates, const juce::Me
         if (path.rfind ("/files/", 0) != 0)
             return LoopbackHttpServer::Reply::Json (404, "{}");
         LoopbackHttpServer::Reply reply;
-        reply.headers = { { "Content-Type", "application/octet-stream" } };
-        reply.body = bytes;
+        const bool page = path.rfind ("/files/page", 0) == 0;
+        reply.headers = { { "Content-Type", page ? "text/html" : "application/octet-stream" } };
+        reply.body = page ? std::string (kModelPageBody) : bytes;
         return reply;
     };
 }

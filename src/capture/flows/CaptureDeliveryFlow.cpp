@@ -2,6 +2,7 @@
 
 #include "capture/kit/Placeholders.h"
 #include "capture/upload/Uploader.h"
+#include "content/NamFileReader.h"
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
@@ -15,6 +16,13 @@ namespace
 juce::String Quoted (const juce::String& text)
 {
     return juce::String (juce::CharPointer_UTF8 ("\xe2\x80\x9c")) + text + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\x9d"));
+}
+
+/** Why a model download gives no model: it failed, or its bytes are no NAM model file; empty
+    for a model. */
+juce::String DownloadFailure (const t3k::Result<juce::MemoryBlock>& result, const juce::String& what)
+{
+    return result.ok() ? NamDownloadRefusal (*result.value) : t3k::describeError (result.error, what);
 }
 
 juce::File DownloadsFolder()
@@ -81,10 +89,8 @@ void CaptureDeliveryFlow::Download (const std::shared_ptr<BATCH>& batch, const j
         return;
     for (int i = 0; i < models.size(); ++i)
         client->downloadModelData (models.getReference (i), m_alive.wrap ([this, batch, i] (t3k::Result<juce::MemoryBlock> result) {
-            if (result.ok())
-                OnModelDownloaded (batch, i, &*result.value, {});
-            else
-                OnModelDownloaded (batch, i, nullptr, t3k::describeError (result.error, "Download"));
+            const auto failure = DownloadFailure (result, "Download");
+            OnModelDownloaded (batch, i, failure.isEmpty() ? &*result.value : nullptr, failure);
         }));
 }
 
@@ -159,10 +165,8 @@ void CaptureDeliveryFlow::InstallCapture (int index, bool existing)
     if (model.model_url.isEmpty() || ! m_host.IsPresent() || client == nullptr)
         return;
     client->downloadModelData (model, m_alive.wrap ([this, model] (t3k::Result<juce::MemoryBlock> result) {
-        if (result.ok())
-            OnCaptureDownloaded (model, &*result.value, {});
-        else
-            OnCaptureDownloaded (model, nullptr, t3k::describeError (result.error, "Downloading the capture"));
+        const auto failure = DownloadFailure (result, "Downloading the capture");
+        OnCaptureDownloaded (model, failure.isEmpty() ? &*result.value : nullptr, failure);
     }));
 }
 
@@ -254,9 +258,9 @@ void CaptureDeliveryFlow::SendAudition (const t3k::Model& model)
         // Each audition replaces the last: an older download landing late must not.
         if (generation != m_auditionGeneration)
             return;
-        if (! result.ok())
+        if (const auto failure = DownloadFailure (result, "Downloading the capture"); failure.isNotEmpty())
         {
-            m_dialogs.ShowMessage ("AUDITION", EscapeMarkup (t3k::describeError (result.error, "Downloading the capture")));
+            m_dialogs.ShowMessage ("AUDITION", EscapeMarkup (failure));
             return;
         }
         m_host.AuditionModel (model.name, *result.value);

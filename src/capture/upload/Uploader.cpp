@@ -2,7 +2,7 @@
 
 #include "capture/kit/OwnText.h"
 #include "capture/upload/UploadHelpers.h"
-#include "core/SafeFileWrite.h"
+#include "content/NamFileReader.h"
 #include "t3k/DisplayTexts.h"
 #include "t3k/WallClock.h"
 
@@ -627,10 +627,9 @@ void Uploader::Download (const t3k::Model& model, const juce::File& target, std:
     client->downloadModelData (model, m_scope.wrap ([target, callback] (t3k::Result<juce::MemoryBlock> result) {
         if (! result.ok())
             return callback (false, DescribeFailure (result.error, "Downloading the capture", 0));
-        // A failed write leaves the old file as it was.
-        if (ReplaceFileSafely (target, *result.value).failed())
-            return callback (false, Utf8Literal ("The file couldn\xe2\x80\x99t be written."));
-        callback (true, {});
+        // Bytes that are no model, or a failed write, leave the old file as it was.
+        const auto failure = SaveNamDownload (target, *result.value, Utf8Literal ("The file couldn\xe2\x80\x99t be written."));
+        callback (failure.isEmpty(), failure);
     }));
 }
 

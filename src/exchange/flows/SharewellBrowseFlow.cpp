@@ -62,6 +62,9 @@ void SharewellBrowseFlow::Search (int pageNumber, int kind, bool selectFirstRow)
                      [this, countKind, selectFirstRow] (const SHAREWELL_SEARCH_OUTCOME& outcome) {
                          ApplyOutcome (outcome, countKind, selectFirstRow);
                      });
+    // The pane shows that a search runs while it waits.
+    if (index == m_tab)
+        m_view.UpdateItemIndexText();
 }
 
 void SharewellBrowseFlow::ApplyOutcome (const SHAREWELL_SEARCH_OUTCOME& outcome, int countKind, bool selectFirstRow)
@@ -74,7 +77,10 @@ void SharewellBrowseFlow::ApplyOutcome (const SHAREWELL_SEARCH_OUTCOME& outcome,
     // Row 0 may have been selected before the answer: the table then tells nobody, and the
     // pane would keep showing the result that was replaced.
     if (outcome.index == m_tab)
+    {
         m_view.ShowSelectedDetails();
+        m_view.UpdateItemIndexText();
+    }
     m_searched = true;
 }
 

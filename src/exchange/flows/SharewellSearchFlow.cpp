@@ -39,7 +39,9 @@ void SharewellSearchFlow::Search (int index, int pageNumber, const SHAREWELL_QUE
 
     auto request = MakeRequest ("POST", kSharewellSearchPath, kSharewellMaxSearchBytes);
     request.body = TextBody (BuildSharewellSearchBody (state, query));
+    ++m_searching[slot];
     const auto take = [this, slot, applied = std::move (applied)] (const HttpResponse& response) {
+        --m_searching[slot];
         // An error page is no answer: only a 2xx body is read, and a failure is said, never
         // shown as an empty result.
         const bool answered = response.status >= 200 && response.status < 300;

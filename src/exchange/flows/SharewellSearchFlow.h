@@ -67,6 +67,8 @@ public:
     int GetTotal (int index) const { return m_totals[Slot (index)]; }
     /** The last search of the kind got no readable answer. */
     bool HasFailed (int index) const { return m_failed[Slot (index)]; }
+    /** A search of the kind was asked and its answer is not yet taken. */
+    bool IsSearching (int index) const { return m_searching[Slot (index)] > 0; }
     const std::vector<SHAREWELL_RESULT>& GetResults (int index) const { return m_lists[Slot (index)]; }
     /** The reply's "results" value as it came, for the table. */
     const juce::var& GetStoredResults (int index) const { return m_stored[Slot (index)]; }
@@ -89,12 +91,16 @@ private:
     SHAREWELL_SEARCH m_search[2];
     int m_totals[2] = { 0, 0 };
     bool m_failed[2] = { false, false };
+    int m_searching[2] = { 0, 0 };
     juce::var m_stored[2];
     std::vector<SHAREWELL_RESULT> m_lists[2];
     SHAREWELL_QUERY m_lastSent;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SharewellSearchFlow)
 };
+
+/** The details pane's text while a search of the shown kind waits for its answer. */
+constexpr const char* kSharewellSearchingText = "Searching...";
 
 /** The details pane's "n of total" for a selected row of a page; "Search failed" after a
     failed search, "0 of 0" without results, empty for a row beyond the stored ones. */

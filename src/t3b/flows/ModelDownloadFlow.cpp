@@ -2,7 +2,6 @@
 
 #include "content/NamFileReader.h"
 #include "core/OutsideFileName.h"
-#include "core/SafeFileWrite.h"
 #include "t3k/DisplayTexts.h"
 
 namespace t3b
@@ -98,8 +97,9 @@ void ModelDownloadFlow::Progress (int done, int total, const juce::String& name)
 
 void ModelDownloadFlow::RefuseIfNotNam (t3k::Result<juce::MemoryBlock>& result)
 {
-    if (result.ok() && ! IsNamModelFile (*result.value))
-        result = t3k::Result<juce::MemoryBlock>::failure ({ 0, kNotNamText, {} });
+    if (result.ok())
+        if (const auto refusal = NamDownloadRefusal (*result.value); refusal.isNotEmpty())
+            result = t3k::Result<juce::MemoryBlock>::failure ({ 0, refusal, {} });
 }
 
 bool ModelDownloadFlow::WriteModels (const juce::File& chosen, const juce::StringArray& names,
@@ -111,7 +111,7 @@ bool ModelDownloadFlow::WriteModels (const juce::File& chosen, const juce::Strin
         const auto file = names.size() == 1 ? chosen : OutsideNameFile (chosen, names[i], ".nam", "model").getNonexistentSibling (false);
         const auto& block = i < data.size() ? data.getReference (i) : juce::MemoryBlock();
         // Through the safe write: a failed or refused save keeps the file that was there.
-        ok = IsNamModelFile (block) && ReplaceFileSafely (file, block).wasOk() && ok;
+        ok = SaveNamDownload (file, block, "not written").isEmpty() && ok;
     }
     return ok;
 }

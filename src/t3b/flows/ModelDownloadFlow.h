@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/NamFileReader.h"
 #include "t3k/AsyncScope.h"
 #include "t3k/Records.h"
 #include "t3k/Result.h"
@@ -47,7 +48,7 @@ public:
                              const juce::Array<juce::MemoryBlock>& data);
 
     /** Why a download that is not a NAM model file was neither installed nor saved. */
-    static constexpr const char* kNotNamText = "The download is not a NAM model.";
+    static constexpr const char* kNotNamText = kNotNamDownloadText;
 
 private:
     struct DOWNLOADS;

@@ -57,9 +57,6 @@ juce::String ReadNotes (const juce::String& url, int timeoutMs, const juce::Stri
 
 juce::String DescribeDownloadFailure (const HttpResponse& response)
 {
-    // The client's own words for an answer that began and then ended too soon.
-    if (response.status == 0 && response.error.startsWith ("Answer cut short"))
-        return "the server stopped sending the file part-way";
     if (response.status == 0 && response.error.startsWith ("Answer too large"))
         return "the server sent more than any firmware file holds";
     return DescribeHttpFailure (response);

@@ -61,7 +61,7 @@ struct DOWNLOAD
 };
 
 /** Why a download got no whole answer, in words for the user that follow a colon: an answer
-    cut short is told as such, anything else as DescribeHttpFailure says. */
+    too large is told as such, anything else as DescribeHttpFailure says. */
 juce::String DescribeDownloadFailure (const HttpResponse& response);
 
 /** A download into memory in pieces of 4096 bytes. `progress` goes from 0 to 1 (1 at once

@@ -196,8 +196,9 @@ void VEXLAutoUpdateDownloadThread::run()
     if (m_target.isDirectory())
         return;
     // Through the safe write: an earlier installer stays until the new one is whole on the
-    // disk, no link is followed, and the file is this user's alone from its first byte.
-    const bool program = InstallerKindOf (data->getData(), data->getSize()) == InstallerKind::program;
+    // disk, no link is followed, and the file is this user's alone from its first byte. Only
+    // a verified program may be run, so only it is saved runnable.
+    const bool program = verified && InstallerKindOf (data->getData(), data->getSize()) == InstallerKind::program;
     if (ReplaceFileSafely (m_target, data->getData(), data->getSize(), program ? 0700 : 0600).failed())
         return;
     m_verified = verified;

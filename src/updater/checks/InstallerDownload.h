@@ -67,7 +67,7 @@ private:
     written, as the base's otherwise (2 also when the head is not restored). The feed's
     SHA-256 covers the bytes as downloaded; an encrypted head is restored only after they
     matched it. An earlier file at the target is replaced only by a whole new one, made
-    0700 for a program and 0600 for anything else. */
+    0700 for a program that matched the digest and 0600 for anything else. */
 class VEXLAutoUpdateDownloadThread : public UpdateDownloadThread
 {
 public:

@@ -268,6 +268,8 @@ void VEXLAutoUpdate::DownloadUpdate (std::function<void (bool)> started)
             self->m_downloadResult = 0;
             self->m_verified = false;
             self->m_headFailed = false;
+            self->m_downloadRefusal.clear();
+            self->m_downloadFailure.clear();
         }
         self->m_download = std::make_unique<VEXLAutoUpdateDownloadThread> (url, target, self->m_progress, p.encrypted,
                                                                           self->m_keyText, p.sha256);
@@ -306,6 +308,18 @@ bool VEXLAutoUpdate::DidHeadFail() const
     return m_headFailed;
 }
 
+juce::String VEXLAutoUpdate::GetDownloadRefusal() const
+{
+    const juce::ScopedLock lock (m_lock);
+    return m_downloadRefusal;
+}
+
+juce::String VEXLAutoUpdate::GetDownloadFailure() const
+{
+    const juce::ScopedLock lock (m_lock);
+    return m_downloadFailure;
+}
+
 bool VEXLAutoUpdate::IsInstallerVerified() const
 {
     const juce::ScopedLock lock (m_lock);
@@ -332,6 +346,8 @@ void VEXLAutoUpdate::CheckDownload()
         m_downloadResult = m_download->GetResult();
         m_verified = m_download->IsVerified();
         m_headFailed = m_download->HeadFailed();
+        m_downloadRefusal = m_download->GetRefusal();
+        m_downloadFailure = m_download->GetFailure();
     }
     if (m_download->HeadFailed())
         Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, {}, VEXLAutoUpdateDownloadThread::kHeadError);

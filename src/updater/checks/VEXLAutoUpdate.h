@@ -62,6 +62,8 @@ public:
     bool IsInstallerVerified() const override;
     /** The download ended because its encrypted head could not be restored. */
     bool DidHeadFail() const;
+    juce::String GetDownloadRefusal() const override;
+    juce::String GetDownloadFailure() const override;
 
     void buttonClicked (juce::Button* button) override;
 
@@ -117,6 +119,7 @@ private:
     int m_downloadResult = 0;
     bool m_verified = false;
     bool m_headFailed = false;
+    juce::String m_downloadRefusal, m_downloadFailure;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLAutoUpdate)
 };

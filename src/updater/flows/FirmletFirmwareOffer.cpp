@@ -7,6 +7,12 @@
 #include "core/OutsideFileName.h"
 #include "updater/flows/FirmwareArchive.h"
 
+namespace
+{
+/** What a failed firmware download leaves: the device as it was. */
+constexpr const char* kNothingSentText = "Nothing was sent to the device.";
+} // namespace
+
 FirmletFirmwareOffer::FirmletFirmwareOffer (Host& host, FirmletOfferViews& views, FirmletAlerts& alerts, juce::String feedHost)
     : m_host (host), m_views (views), m_alerts (alerts), m_feedHost (std::move (feedHost))
 {
@@ -155,10 +161,7 @@ void FirmletFirmwareOffer::StartDownload()
 
 juce::String FirmletFirmwareOffer::MakeDownloadCutText (const juce::String& cause)
 {
-    // Only a server that was never reached sends the user to the network connection.
-    const bool unreached = cause == DescribeHttpFailure ({});
-    return "The firmware download did not complete: " + cause + ".\n\nNothing was sent to the device. "
-           + (unreached ? "Check the network connection, then click" : "Click") + " the notice to download it again.";
+    return ExplainFailedDownload ("firmware", {}, cause, kNothingSentText, "click the notice to download it again");
 }
 const char* const FirmletFirmwareOffer::kDownloadDamagedText =
     "The downloaded firmware failed its integrity check.\n\nNothing was sent to the device. Click the notice to "
@@ -206,9 +209,7 @@ void FirmletFirmwareOffer::OnDownloadFinished()
         m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III", "Update canceled.");
     else if (refusal.isNotEmpty())
         // No connection was made: not the network's fault, and the setting that allows it is named.
-        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III",
-                       "The firmware was not downloaded: " + refusal.substring (0, 1).toLowerCase() + refusal.substring (1)
-                           + ".\n\nNothing was sent to the device.");
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", ExplainFailedDownload ("firmware", refusal, {}, kNothingSentText, {}));
     else if (outcome == 3 || (outcome == 1 && ! hasBytes))
     {
         const auto cause = outcome == 3 ? m_update->GetDownloadFailure() : juce::String();

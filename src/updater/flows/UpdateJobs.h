@@ -25,6 +25,12 @@ public:
     virtual int GetDownloadResult() const = 0;
     /** Sends a change message when the download ends. */
     virtual juce::ChangeBroadcaster& GetEndBroadcaster() = 0;
+    /** The web gate's words when it refused the address (nothing was asked), else empty;
+        read after the change message. */
+    virtual juce::String GetDownloadRefusal() const = 0;
+    /** Why a download with no whole answer failed, in words that follow a colon, else
+        empty; read after the change message. */
+    virtual juce::String GetDownloadFailure() const = 0;
 };
 
 /** The firmware feed's verdict on a record and the firmware's download into memory. */
@@ -38,8 +44,6 @@ public:
     virtual void GetAvailableVersion (juce::String& text, int& major, int& minor) const = 0;
     virtual bool StartDownload() = 0;
     virtual bool GetDownloadedData (juce::MemoryBlock& out) const = 0;
-    virtual juce::String GetDownloadRefusal() const = 0;
-    virtual juce::String GetDownloadFailure() const = 0;
 };
 
 /** The updater's own installer: the offer of a feed record and its download to disk. */

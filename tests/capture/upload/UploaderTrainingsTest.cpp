@@ -478,6 +478,43 @@ TEST (UploaderFiles, DownloadReplacesTheTargetOnlyWhenItGotTheFile)
     EXPECT_EQ (answer.error, "This capture has no file to download yet.");
 }
 
+TEST (UploaderFiles, DownloadOfBytesThatAreNoModelLeavesTheTargetAndSaysWhy)
+{
+    UploaderRig rig;
+    const std::pair<const char*, std::string> bodies[] = {
+        { "/files/page.nam", "<!doctype html><html><body>Sign in</body></html>" },
+        { "/files/json.nam", "{\"message\": \"not found\"}" },
+        { "/files/wav.nam", std::string ("RIFF\0\0\0\0WAVE", 12) },
+    };
+    for (const auto& [path, body] : bodies)
+        rig.service.On (std::string ("GET ") + path, [body = body] (const auto&) {
+            auto reply = Reply::Json (200, body);
+            reply.headers = { { "Content-Type", "text/html" } };
+            return reply;
+        });
+    TempFolder folder;
+    const auto target = folder / "target.nam";
+    ASSERT_TRUE (target.replaceWithText ("the user's model"));
+    for (const auto& [path, body] : bodies)
+    {
+        SCOPED_TRACE (path);
+        bool done = false, ok = true;
+        juce::String error;
+        t3k::Model model;
+        model.model_url = rig.client.server.Url() + path;
+        rig.uploader->Download (model, target, [&] (bool saved, const juce::String& why) {
+            done = true;
+            ok = saved;
+            error = why;
+        });
+        ASSERT_TRUE (DispatchUntil ([&] { return done; }));
+        EXPECT_FALSE (ok);
+        EXPECT_EQ (error, "The download is not a NAM model.");
+        EXPECT_EQ (target.loadFileAsString(), "the user's model");
+        EXPECT_EQ (folder.Get().getNumberOfChildFiles (juce::File::findFiles), 1);
+    }
+}
+
 TEST (UploaderFiles, ExistingEsrsOverTwoPages)
 {
     UploaderRig rig;

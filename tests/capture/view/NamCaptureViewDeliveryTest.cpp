@@ -326,6 +326,39 @@ TEST_F (Delivery, ChoosingAnotherExtensionAsksBeforeReplacingTheNamFile)
     EXPECT_EQ (Downloads().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
+// A web page where the model file was asked for is no model: the file the user chose to
+// replace keeps its bytes, and each way of getting the capture says why nothing came.
+TEST_F (Delivery, AWebPageForTheModelFileLeavesTheChosenFileAndSaysItIsNoModel)
+{
+    TrainedRow ("Clean", "page.nam");
+    ASSERT_TRUE (Downloads().createDirectory());
+    const auto target = Downloads().getChildFile ("target.nam");
+    ASSERT_TRUE (target.replaceWithText ("the user's model"));
+
+    dialogs.ChooseNext (target);
+    view->DownloadRowModel (0);
+    ASSERT_TRUE (DispatchUntil ([&] { return view->GetDialogCount() == 1; }));
+    EXPECT_EQ (Top().GetTitle(), "DOWNLOAD");
+    EXPECT_EQ (BodyText (Top()), "The download is not a NAM model.");
+    EXPECT_EQ (target.loadFileAsString(), "the user's model");
+    EXPECT_EQ (Downloads().getNumberOfChildFiles (juce::File::findFiles), 1);
+    Top().PressDefault();
+
+    view->InstallCapture (0, false);
+    ASSERT_TRUE (DispatchUntil ([&] { return view->GetDialogCount() == 1; }));
+    EXPECT_EQ (Top().GetTitle(), "INSTALL");
+    EXPECT_EQ (BodyText (Top()), "The download is not a NAM model.");
+    Top().PressDefault();
+
+    view->InstallModels ({ Model ("Page", "page.nam"), Model ("C", "c.nam") });
+    ASSERT_TRUE (DispatchUntil ([&] { return host.log.size() == 1; }));
+    EXPECT_EQ (host.log[0], "install C");
+    EXPECT_EQ (BodyText (Top()), "Could not download from TONE3000:\n" + Utf8 ("\xe2\x80\x9c") + "Page" + Utf8 ("\xe2\x80\x9d")
+                                     + ": The download is not a NAM model.");
+    ASSERT_EQ (host.received.size(), 1);
+    EXPECT_EQ (host.received[0], model);
+}
+
 TEST_F (Delivery, InstallingARowWithoutAFileOrWithoutAHostDoesNothing)
 {
     view->InstallCapture (0, false);

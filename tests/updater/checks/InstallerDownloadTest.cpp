@@ -205,10 +205,16 @@ TEST (InstallerDownload, TheInstallerIsMadeForItsUserAloneAndALinkAtItsNameIsNot
         const char* what;
         std::string bytes;
         int mode;
+        /** The feed's digest; null gives the bytes' own. */
+        const char* digest = nullptr;
     };
     const CASE cases[] = {
         { "a program", "#!/bin/sh\necho installing\n", 0700 },
         { "a package", "!<arch>\ndebian-binary   1342943816  0     0     100644  4         `\n2.0\n", 0600 },
+        // Saved so that the user may look at it, never runnable.
+        { "a program with another digest", "#!/bin/sh\necho installing\n", 0600,
+          "0000000000000000000000000000000000000000000000000000000000000000" },
+        { "a program without a digest", "#!/bin/sh\necho installing\n", 0600, "" },
     };
     for (const auto& c : cases)
     {
@@ -220,9 +226,10 @@ TEST (InstallerDownload, TheInstallerIsMadeForItsUserAloneAndALinkAtItsNameIsNot
         const auto target = folder.Get().getChildFile ("rw.run");
         ASSERT_TRUE (victim.createSymbolicLink (target, true));
 
-        const auto run = Download (juce::URL (server.Url() + "/rw.run"), target, Sha256Hex (Bytes (c.bytes)));
+        const auto run = Download (juce::URL (server.Url() + "/rw.run"), target,
+                                   c.digest != nullptr ? juce::String (c.digest) : Sha256Hex (Bytes (c.bytes)));
         EXPECT_EQ (run.result, 1) << c.what;
-        EXPECT_TRUE (run.verified) << c.what;
+        EXPECT_EQ (run.verified, c.digest == nullptr) << c.what;
         struct stat info {};
         ASSERT_EQ (::lstat (target.getFullPathName().toRawUTF8(), &info), 0) << c.what;
         EXPECT_TRUE (S_ISREG (info.st_mode)) << c.what << ": the link is replaced, not written through";
