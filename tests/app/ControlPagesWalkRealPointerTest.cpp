@@ -89,6 +89,10 @@ TEST_F (ControlPagesWalkRealPointer, EachSettingReadsAsAValueOfItsOwnKind)
         { kGlobalBlock, "GLOBAL_PEDL_LAYOUT_SWITCHCFG_BEGIN", "0.00" },
         // The logo's colour read "0.00" and Remote Mute drew an empty box.
         { kGlobalBlock, "GLOBAL_LOGO_COLOR", "0.00" }, { kGlobalBlock, "GLOBAL_REMOTE_MUTE", "" },
+        // Switches read "0.00", and a control switch's MIDI numbers read as knob positions.
+        { kControllersBlock, "CONTROLLERS_LFO1RUN", "0.00" }, { kGlobalBlock, "GLOBAL_LOGO", "0.00" },
+        { kGlobalBlock, "GLOBAL_OUT1_PHASE", "0.00" },       { kGlobalBlock, "GLOBAL_COPY_OUTPUT", "0.00" },
+        { kGlobalBlock, "GLOBAL_CS_CC_NUM_BEGIN", "0.00" },
     };
     std::map<juce::String, juce::String> shown;
     for (const auto& [button, blockId, keepAs] : { std::tuple { (int) Vort3ControlUnitContent::kControllers, kControllersBlock, "ctl" },
@@ -109,6 +113,12 @@ TEST_F (ControlPagesWalkRealPointer, EachSettingReadsAsAValueOfItsOwnKind)
         EXPECT_FALSE (wrong.isNotEmpty() && (" | " + it->second + " | ").contains (" | " + wrong + " | "))
             << c.name << " shows " << it->second;
     }
+
+    // The IR capture's settings have a tab of their own, and no tab is named after a mixed bag.
+    EXPECT_EQ (pages.count ("Out"), 0u);
+    ASSERT_FALSE (pages["IR Capture"].isEmpty()) << "no IR Capture tab";
+    for (const auto& name : pages["IR Capture"])
+        EXPECT_TRUE (name.startsWith ("GLOBAL_IRCAPTURE_") || name == "GLOBAL_GAP_FILL") << name << " is on the IR Capture tab";
 
     // The Pedal tab holds the foot controller's settings only.
     ASSERT_FALSE (pages["Pedal"].isEmpty()) << "no Pedal tab";

@@ -71,3 +71,48 @@ TEST (BuiltInSkin, SerialisedTypefacesDrawText)
             lit += image.getPixelAt (x, y).getAlpha() > 128 ? 1 : 0;
     EXPECT_GT (lit, 100);
 }
+
+// The preset exchange's header spells the service's name: the logo's ink covers the word
+// "Sharewell" as the shipped bold face sets it, and adds little beside it.
+TEST (BuiltInSkin, TheSharewellLogoSpellsSharewell)
+{
+    auto archive = OpenBuiltInSkinArchive();
+    Vort3SkinManager store;
+    ASSERT_TRUE (LoadSkinFromArchive (store, *archive));
+    auto* section = store.GetSkinXml() != nullptr ? store.GetSkinXml()->getChildByName ("SharewellDlg") : nullptr;
+    ASSERT_NE (section, nullptr);
+    auto* logo = store.GetDrawable (section->getStringAttribute ("logoSharewell"), false);
+    ASSERT_NE (logo, nullptr);
+    auto* typeface = store.FindTypeface ("Fonts/DejaVuSans-Bold.ttf");
+    ASSERT_NE (typeface, nullptr);
+
+    const juce::Rectangle<int> box (0, 0, 170, 40);
+    juce::Image drawn (juce::Image::ARGB, box.getWidth(), box.getHeight(), true);
+    {
+        juce::Graphics g (drawn);
+        logo->draw (g, 1.0f); // in the drawing's own units, which the word is set in
+    }
+    juce::Image word (juce::Image::ARGB, box.getWidth(), box.getHeight(), true);
+    {
+        juce::Graphics g (word);
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText (juce::Font { juce::Typeface::Ptr (typeface) }.withHeight (25.0f), "Sharewell", 44.0f, 29.0f);
+        juce::Path outline;
+        glyphs.createPath (outline);
+        g.setColour (juce::Colours::black);
+        g.fillPath (outline);
+    }
+    int letters = 0, covered = 0, extra = 0;
+    for (int y = 0; y < box.getHeight(); ++y)
+        for (int x = 40; x < box.getWidth(); ++x) // right of the round mark
+        {
+            const bool inWord = word.getPixelAt (x, y).getAlpha() > 128;
+            const bool inked = drawn.getPixelAt (x, y).getAlpha() > 128;
+            letters += inWord ? 1 : 0;
+            covered += inWord && inked ? 1 : 0;
+            extra += inked && ! inWord ? 1 : 0;
+        }
+    ASSERT_GT (letters, 300);
+    EXPECT_GE (covered * 100, letters * 95) << covered << " of " << letters;
+    EXPECT_LE (extra * 100, letters * 5) << extra << " beside " << letters;
+}
