@@ -245,9 +245,8 @@ struct EditingWalkRealPointer : EditorAppRealPointer
 
     /** Opens the menu that a click on `opener` shows through the popup-menu seam (the block
         editor's arrows) and takes its item. With `click`, the pointer clicks the item first,
-        as a person does: the menu's own window takes the keyboard with that click. Under
-        Xvfb the menu lights no item for the pointer, so an item the click left unchosen
-        is then taken as a screen reader takes it. */
+        as a person does. Under Xvfb the menu lights no item for the pointer, so an item
+        the click left unchosen is then taken as a screen reader takes it. */
     ::testing::AssertionResult TakeFromSeamMenu (juce::Component& opener, const juce::String& text, bool click)
     {
         bool offered = false;
