@@ -5,6 +5,7 @@
 #include "app/DeviceManagerForTick.h"
 #include "app/EditorAboutInfo.h"
 #include "app/Era3Application.h"
+#include "app/ShortcutKeys.h"
 #include "app/Era3CommandTarget.h"
 #include "app/commands/ContentForCommands.h"
 #include "app/SingletonContainer.h"
@@ -97,7 +98,7 @@ MainAppWindow::~MainAppWindow()
     }
     if (m_commandManager != nullptr)
     {
-        removeKeyListener (m_commandManager->getKeyMappings());
+        removeKeyListener (m_shortcutKeys.get());
         if (m_commandManager->getFirstCommandTarget (0) == m_services.m_commandTarget)
             m_commandManager->setFirstCommandTarget (nullptr);
     }
@@ -201,7 +202,8 @@ void MainAppWindow::AdoptCommandTarget()
     m_commandManager->setFirstCommandTarget (target);
     m_commandManager->registerAllCommandsForTarget (target);
     m_commandManager->getKeyMappings()->resetToDefaultMappings();
-    addKeyListener (m_commandManager->getKeyMappings());
+    m_shortcutKeys = std::make_unique<ShortcutKeys> (*m_commandManager->getKeyMappings());
+    addKeyListener (m_shortcutKeys.get());
 }
 
 void MainAppWindow::CheckDeviceCount()

@@ -23,6 +23,7 @@ class DeviceManagerForTick;
 class ContentForCommands;
 class DeviceEnumerator;
 class TickWakeSources;
+class ShortcutKeys;
 class TickPacer;
 
 /** The editor's one top-level window: holds the main content at a fixed aspect ratio,
@@ -125,6 +126,7 @@ private:
 
     SingletonContainer& m_services;
     juce::ApplicationCommandManager* m_commandManager = nullptr; // the application's
+    std::unique_ptr<ShortcutKeys> m_shortcutKeys;
     std::unique_ptr<ContentForCommands> m_commandPanels;        // the target's view of the content
     std::unique_ptr<TransportForTick> m_transport;
     std::unique_ptr<DeviceLockForTick> m_deviceLock;

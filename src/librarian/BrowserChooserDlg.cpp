@@ -7,6 +7,7 @@
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
+#include "widgets/DialogKeyboardFocus.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/OverlayPanels.h"
 #include "widgets/VEXLCheckBox.h"
@@ -345,9 +346,10 @@ void BrowserChooserDlg::Focus (juce::Component* target)
     setWantsKeyboardFocus (true);
     if (! isShowing())
         return;
-    grabKeyboardFocus();
     if (target != nullptr && target->isEnabled())
-        target->grabKeyboardFocus();
+        GiveDialogKeyboardFocus (*target);
+    else
+        grabKeyboardFocus();
 }
 
 void BrowserChooserDlg::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -243,6 +243,46 @@ struct EditingWalkRealPointer : EditorAppRealPointer
         return ::testing::AssertionSuccess();
     }
 
+    /** Opens the menu that a click on `opener` shows through the popup-menu seam (the block
+        editor's arrows) and takes its item. With `click`, the pointer clicks the item first,
+        as a person does. Under Xvfb the menu lights no item for the pointer, so an item
+        the click left unchosen is then taken as a screen reader takes it. */
+    ::testing::AssertionResult TakeFromSeamMenu (juce::Component& opener, const juce::String& text, bool click)
+    {
+        bool offered = false;
+        PopupMenuSeam::ScopedPresenter take ([&] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+            std::optional<int> result;
+            auto shown = menu;
+            shown.showMenuAsync (options, [&result] (int id) { result = id; });
+            if (Until ([&] { return openmenus::FindItem (text) != nullptr; }, 10000))
+            {
+                offered = true;
+                if (click)
+                    pointer.Click (*openmenus::FindItem (text));
+                if (auto* item = openmenus::FindItem (text))
+                    item->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press);
+            }
+            else
+            {
+                lastMenu = openmenus::ItemTitles();
+                juce::PopupMenu::dismissAllActiveMenus();
+            }
+            Until ([&] { return result.has_value(); });
+            return result.value_or (0);
+        });
+        Until ([&] { return services->m_commandTarget->IsDeviceIdle(); });
+        ClickOnce (opener);
+        if (! Until ([&] { return offered; }, 10000))
+            return ::testing::AssertionFailure() << "the menu offers no '" << text << "': " << lastMenu.joinIntoString ("|");
+        return ::testing::AssertionSuccess();
+    }
+
+    /** The block editor header's LIBRARY arrow, which opens the library commands. */
+    juce::Component* LibraryArrow()
+    {
+        return openmenus::Find (Editor(), [] (juce::Component& c) { return c.getName() == "Block Library context menu" && c.isShowing(); });
+    }
+
     EffectEditorInSlot* editorSlot = nullptr;
     GridUnitPanel* gridPanel = nullptr;
     ControlStripSlot* strip = nullptr;

@@ -122,6 +122,7 @@ public:
         framework reads them with the next pointer event. */
     void HoldCtrl (bool down) { Key (XK_Control_L, down); }
     void HoldShift (bool down) { Key (XK_Shift_L, down); }
+    void HoldAlt (bool down) { Key (XK_Alt_L, down); }
 
     /** Turns the wheel under the pointer, down for positive notches (button 5) and up for
         negative ones (button 4), then runs the message loop until `done` holds. */
@@ -210,7 +211,7 @@ private:
     {
         if (m_display == nullptr)
             return;
-        for (auto keysym : { XK_Control_L, XK_Shift_L })
+        for (auto keysym : { XK_Control_L, XK_Shift_L, XK_Alt_L })
             XTestFakeKeyEvent (m_display, XKeysymToKeycode (m_display, keysym), 0, 0);
         XSync (m_display, 0);
     }

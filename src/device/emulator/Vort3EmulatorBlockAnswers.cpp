@@ -22,6 +22,7 @@ using Replies = juce::Array<juce::MidiMessage>;
 using State = VORT3_EMULATOR_STATE;
 
 constexpr int kModifierType = 3;
+constexpr int kGlobalBlockId = 1;
 constexpr int kLabelLength = 11, kLayoutNameLength = 32;
 constexpr int kRefreshBlockAction = 86, kRefreshBlockParam = 16301; // what Vort3DeviceManager::RequestBlockRefresh sends
 
@@ -86,7 +87,18 @@ Replies AnswerWriteImage (const juce::MidiMessage& request, State& s)
     else
     {
         if (write.blockId >= 0 && (int) write.values.size() == write.count)
-            s.blockData.images[write.blockId] = write.values;
+        {
+            // A pasted block or channel is the block's settings from then on, as its
+            // knobs read them, and the preset is edited.
+            if (TakeVort3EmulatorChannelImage (s, write.blockId, write.values))
+            {
+                s.blockData.images.erase (write.blockId);
+                if (write.blockId != kGlobalBlockId)
+                    s.edit.edited = true;
+            }
+            else
+                s.blockData.images[write.blockId] = write.values;
+        }
         write = {};
     }
     return { BuildVort3EmulatorStatusReply (s.model, function, 0) };

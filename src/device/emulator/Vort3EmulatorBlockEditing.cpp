@@ -599,6 +599,38 @@ std::vector<int32_t> BuildVort3EmulatorChannelImage (const VORT3_EMULATOR_STATE&
     return values;
 }
 
+bool TakeVort3EmulatorChannelImage (VORT3_EMULATOR_STATE& s, int blockId, const std::vector<int32_t>& values)
+{
+    const int type = TypeOf (s, blockId);
+    if (type < 0)
+        return false;
+    const int count = juce::jmax (1, GetVort3EmulatorParamCount (type));
+    const int channels = juce::jmax (1, GetChannelCount (type));
+    if ((int) values.size() != channels * count)
+        return false;
+    const int current = ChannelOf (s, blockId);
+    bool took = false;
+    for (int channel = 0; channel < channels; ++channel)
+        for (int paramId = 0; paramId < count; ++paramId)
+        {
+            VORT3_EMULATOR_EDITING::STORED value;
+            bool isDefault = false;
+            if (! Vort3EmulatorValueOfDataWord (type, paramId, values[(size_t) (channel * count + paramId)], value, isDefault))
+                continue;
+            took = true;
+            if (channel == current)
+            {
+                s.editing.current[{ blockId, paramId }] = value;
+                s.params[{ blockId, paramId }] = { value.raw, value.text };
+            }
+            else
+                s.editing.otherChannels[{ blockId, channel, paramId }] = value;
+        }
+    if (took)
+        ++s.editing.blockCounters[blockId];
+    return took;
+}
+
 int GetVort3EmulatorAnalyzerPoints (const VORT3_EMULATOR_STATE& s, int blockId)
 {
     int shift = 0;

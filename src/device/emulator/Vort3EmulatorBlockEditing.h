@@ -56,5 +56,11 @@ void SwitchVort3EmulatorChannel (VORT3_EMULATOR_STATE& state, int blockId, int f
     (Vort3EmulatorDataWord). The reply carries them in as many data messages as they fill. */
 std::vector<int32_t> BuildVort3EmulatorChannelImage (const VORT3_EMULATOR_STATE& state, int blockId);
 
+/** A whole block-data image written to the block becomes its values, every channel's,
+    as a set of each would leave them, and the block's change counter moves. False, with
+    nothing changed, for an image of another size or a block none of whose parameters
+    holds a setting (the performance slots), whose image is kept as written. */
+bool TakeVort3EmulatorChannelImage (VORT3_EMULATOR_STATE& state, int blockId, const std::vector<int32_t>& values);
+
 /** Points of the Realtime Analyzer's curve: 32 << its parameter 1, at most what one reply holds. */
 int GetVort3EmulatorAnalyzerPoints (const VORT3_EMULATOR_STATE& state, int blockId);

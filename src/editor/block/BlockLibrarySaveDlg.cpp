@@ -5,6 +5,7 @@
 #include "skin/SkinAttributeReaders.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
+#include "widgets/DialogKeyboardFocus.h"
 #include "widgets/NameInputFilter.h"
 #include "widgets/OverlayPanels.h"
 #include "widgets/SkinWidgetFactory.h"
@@ -203,7 +204,7 @@ void BlockLibrarySaveDlg::FocusName (bool selectAll)
     if (m_editBox == nullptr)
         return;
     if (isShowing())
-        m_editBox->grabKeyboardFocus();
+        GiveDialogKeyboardFocus (*m_editBox);
     if (selectAll)
         m_editBox->selectAll();
 }
