@@ -1,6 +1,7 @@
 // Bytes from outside (network, files, the device, libraries such as curl or libsecret)
-// become text only through the checked decoder (src/core/Utf8Text.h): the framework's own
-// UTF-8 reading writes past its buffer on damaged bytes (issue 137). This reads src/ and
+// become text only through the checked decoder (src/core/Utf8Text.h), which tells its caller
+// the bytes were bad: the framework's own reading, patched so that it no longer writes past its
+// buffer on them, turns them into U+FFFD without a word. This reads src/ and
 // names, with file and line, every unchecked way of making a string of bytes that is not
 // listed below as the program's own text.
 #include "support/SourceTree.h"

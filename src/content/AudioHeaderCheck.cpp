@@ -1,6 +1,7 @@
 #include "content/AudioHeaderCheck.h"
 
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -15,6 +16,34 @@ struct StartRestorer
     juce::InputStream& stream;
     const juce::int64 start;
 };
+
+/** Walks a WAVE file's chunks from its start, handing `visit` each chunk's id, size and where
+    its body starts; an answer from `visit` ends the walk. A stream that is no WAVE file, or
+    ends first, answers true: the format's own reader judges it. */
+template <typename VISIT>
+bool WalkWavChunks (juce::InputStream& stream, bool takeRf64, VISIT&& visit)
+{
+    const StartRestorer restore (stream);
+    char riff[4], wave[4];
+    if (stream.read (riff, 4) != 4 || ! (IsChunkId (riff, "RIFF") || (takeRf64 && IsChunkId (riff, "RF64"))))
+        return true;
+    stream.skipNextBytes (4);
+    if (stream.read (wave, 4) != 4 || ! IsChunkId (wave, "WAVE"))
+        return true;
+    // Chunks are at least eight bytes, so the walk ends with the stream.
+    for (;;)
+    {
+        char id[4], sizeBytes[4];
+        if (stream.read (id, 4) != 4 || stream.read (sizeBytes, 4) != 4)
+            return true;
+        const auto size = (juce::int64) juce::ByteOrder::littleEndianInt (sizeBytes);
+        const auto body = stream.getPosition();
+        if (const auto answer = visit (id, size, body))
+            return *answer;
+        if (! stream.setPosition (body + size + (size & 1)))
+            return true;
+    }
+}
 } // namespace
 
 bool HasReadableAudioHeader (const juce::AudioFormatReader& reader, int maxChannels)
@@ -52,23 +81,9 @@ bool HoldsClaimedFrames (const juce::AudioFormatReader& reader)
 
 bool WavChunksFit (juce::InputStream& stream, int maxChannels)
 {
-    const StartRestorer restore (stream);
     const auto total = stream.getTotalLength();
-    char riff[4], wave[4];
-    if (stream.read (riff, 4) != 4 || ! (IsChunkId (riff, "RIFF") || IsChunkId (riff, "RF64")))
-        return true;
-    stream.skipNextBytes (4);
-    if (stream.read (wave, 4) != 4 || ! IsChunkId (wave, "WAVE"))
-        return true;
-    // Chunks are at least eight bytes, so the walk ends with the stream.
-    for (;;)
-    {
-        char id[4], sizeBytes[4];
-        if (stream.read (id, 4) != 4 || stream.read (sizeBytes, 4) != 4)
-            return true;
-        const auto size = juce::ByteOrder::littleEndianInt (sizeBytes);
-        const auto body = stream.getPosition();
-        if (total >= 0 && ! IsChunkId (id, "data") && (juce::int64) size > total - body)
+    return WalkWavChunks (stream, true, [&] (const char* id, juce::int64 size, juce::int64 body) -> std::optional<bool> {
+        if (total >= 0 && ! IsChunkId (id, "data") && size > total - body)
             return false;
         if (IsChunkId (id, "fmt "))
         {
@@ -77,33 +92,20 @@ bool WavChunksFit (juce::InputStream& stream, int maxChannels)
             if (channels > maxChannels)
                 return false;
         }
-        if (! stream.setPosition (body + (juce::int64) size + (juce::int64) (size & 1u)))
-            return true;
-    }
+        return std::nullopt;
+    });
 }
 
 bool WavDataFits (juce::InputStream& stream)
 {
-    const StartRestorer restore (stream);
     const auto total = stream.getTotalLength();
-    char riff[4], wave[4];
-    if (total < 0 || stream.read (riff, 4) != 4 || ! IsChunkId (riff, "RIFF"))
+    if (total < 0)
         return true;
-    stream.skipNextBytes (4);
-    if (stream.read (wave, 4) != 4 || ! IsChunkId (wave, "WAVE"))
-        return true;
-    for (;;)
-    {
-        char id[4], sizeBytes[4];
-        if (stream.read (id, 4) != 4 || stream.read (sizeBytes, 4) != 4)
-            return true;
-        const auto size = (juce::int64) juce::ByteOrder::littleEndianInt (sizeBytes);
-        const auto body = stream.getPosition();
+    return WalkWavChunks (stream, false, [&] (const char* id, juce::int64 size, juce::int64 body) -> std::optional<bool> {
         if (IsChunkId (id, "data"))
             return size <= total - body;
-        if (! stream.setPosition (body + size + (size & 1)))
-            return true;
-    }
+        return std::nullopt;
+    });
 }
 
 bool AiffChunksFit (juce::InputStream& stream)
