@@ -5,16 +5,14 @@
 void GiveDialogKeyboardFocus (juce::Component& field)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    auto* peer = field.getPeer();
-    auto* before = juce::Component::getCurrentlyFocusedComponent();
-    const bool windowHadKeys = peer != nullptr && before != nullptr && before->getPeer() == peer;
     field.grabKeyboardFocus();
-    if (windowHadKeys || peer == nullptr || ! field.hasKeyboardFocus (true))
+    auto* peer = field.getPeer();
+    if (peer == nullptr || ! field.hasKeyboardFocus (true))
         return;
-    // The window lost its keys (a popup menu's window took them with the click on an
-    // item). The window system hands them back later, and the window then gives them to
-    // the component that held them before: the control behind the dialog. Told of a loss
-    // and a gain now, the window remembers the field instead.
+    // Whenever the window system hands the window its keys again (after a popup menu's
+    // window took them, also when that news is still queued behind this call), the window
+    // gives them to the component it last saw lose them: the control behind the dialog.
+    // Told of a loss and a gain now, the window remembers the field instead.
     peer->handleFocusLoss();
     peer->handleFocusGain();
 }
