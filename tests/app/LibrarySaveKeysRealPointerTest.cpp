@@ -53,6 +53,13 @@ TEST_F (LibrarySaveKeysRealPointer, TheSaveDialogOpenedFromTheMenuHasTheKeysAtOn
     ASSERT_TRUE (TakeFromSeamMenu (*arrow, "Save", true));
     auto& dialog = SaveDialog();
     ASSERT_TRUE (Until ([&] { return dialog.isShowing() && dialog.GetNameBox() != nullptr; })) << "the save dialog";
+    // The name holds the keys before the first key is typed: a busy machine can still be
+    // handling the clicks' own events when the dialog first shows.
+    ASSERT_TRUE (Until ([&] { return dialog.GetNameBox()->hasKeyboardFocus (false); }))
+        << "the name box holds the keys; they are at "
+        << (juce::Component::getCurrentlyFocusedComponent() != nullptr
+                ? juce::Component::getCurrentlyFocusedComponent()->getName()
+                : juce::String ("nothing"));
 
     // Typed at once, without a click into the name; a menu the keys opened behind the
     // dialog is told and closed.
