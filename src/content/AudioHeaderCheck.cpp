@@ -18,21 +18,27 @@ struct StartRestorer
 };
 
 /** Walks a WAVE file's chunks from its start, handing `visit` each chunk's id, size and where
-    its body starts; an answer from `visit` ends the walk. A stream that is no WAVE file, or
-    ends first, answers true: the format's own reader judges it. */
+    its body starts; an answer from `visit` ends the walk. With `withinRiff`, only the chunks
+    that start within a RIFF file's stated length, as the framework's reader takes them. A
+    stream that is no WAVE file, or ends first, answers true: the format's own reader judges it. */
 template <typename VISIT>
-bool WalkWavChunks (juce::InputStream& stream, bool takeRf64, VISIT&& visit)
+bool WalkWavChunks (juce::InputStream& stream, bool takeRf64, bool withinRiff, VISIT&& visit)
 {
     const StartRestorer restore (stream);
-    char riff[4], wave[4];
+    char riff[4], lengthBytes[4], wave[4];
     if (stream.read (riff, 4) != 4 || ! (IsChunkId (riff, "RIFF") || (takeRf64 && IsChunkId (riff, "RF64"))))
         return true;
-    stream.skipNextBytes (4);
+    if (stream.read (lengthBytes, 4) != 4)
+        return true;
+    const auto riffEnd = stream.getPosition() + (juce::int64) juce::ByteOrder::littleEndianInt (lengthBytes);
+    const bool bounded = withinRiff && IsChunkId (riff, "RIFF");
     if (stream.read (wave, 4) != 4 || ! IsChunkId (wave, "WAVE"))
         return true;
     // Chunks are at least eight bytes, so the walk ends with the stream.
     for (;;)
     {
+        if (bounded && stream.getPosition() >= riffEnd)
+            return true;
         char id[4], sizeBytes[4];
         if (stream.read (id, 4) != 4 || stream.read (sizeBytes, 4) != 4)
             return true;
@@ -82,7 +88,7 @@ bool HoldsClaimedFrames (const juce::AudioFormatReader& reader)
 bool WavChunksFit (juce::InputStream& stream, int maxChannels)
 {
     const auto total = stream.getTotalLength();
-    return WalkWavChunks (stream, true, [&] (const char* id, juce::int64 size, juce::int64 body) -> std::optional<bool> {
+    return WalkWavChunks (stream, true, false, [&] (const char* id, juce::int64 size, juce::int64 body) -> std::optional<bool> {
         if (total >= 0 && ! IsChunkId (id, "data") && size > total - body)
             return false;
         if (IsChunkId (id, "fmt "))
@@ -101,9 +107,10 @@ bool WavDataFits (juce::InputStream& stream)
     const auto total = stream.getTotalLength();
     if (total < 0)
         return true;
-    return WalkWavChunks (stream, false, [&] (const char* id, juce::int64 size, juce::int64 body) -> std::optional<bool> {
-        if (IsChunkId (id, "data"))
-            return size <= total - body;
+    // The framework's reader takes every sound data chunk and keeps the last: each must fit.
+    return WalkWavChunks (stream, false, true, [&] (const char* id, juce::int64 size, juce::int64 body) -> std::optional<bool> {
+        if (IsChunkId (id, "data") && size > total - body)
+            return false;
         return std::nullopt;
     });
 }

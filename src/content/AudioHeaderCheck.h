@@ -23,8 +23,8 @@ bool HoldsClaimedFrames (const juce::AudioFormatReader& reader);
     Any thread. */
 bool WavChunksFit (juce::InputStream& stream, int maxChannels);
 
-/** Whether a RIFF WAV stream's sound data chunk holds no more bytes than follow its header
-    in the stream. The framework takes the claim as it stands: a file cut short, or one
+/** Whether each sound data chunk within a RIFF WAV stream's stated length holds no more
+    bytes than follow its header in the stream (the framework's reader keeps the last). The framework takes the claim as it stands: a file cut short, or one
     whose chunk claims gigabytes, reads as a sound padded with silence. Streams that are
     not RIFF WAV, have no sound data chunk or are of unknown length pass (RF64 keeps its
     sizes elsewhere). The stream is left where it was. Any thread. */

@@ -54,6 +54,9 @@ TEST (WavDataFits, RefusesSoundDataThatClaimsMoreThanTheStreamHolds)
         { "after an odd-sized chunk", WavWithList (100, 100), true },
         { "after an odd-sized chunk, claiming more", WavWithList (100, 101), false },
         { "cut before its sound data", Cut (whole, 30), true },
+        // Issue 155: only the first chunk was checked; the framework's reader keeps the last.
+        { "a whole sound data chunk, then one claiming 2 GB", oddaudio::WavWithSecondData (4000, 0x7FFFFF00), false },
+        { "two whole sound data chunks", oddaudio::WavWithSecondData (4000, 0), true },
         { "not a WAV", juce::MemoryBlock ("plain text, not sound", 21), true },
         { "empty", juce::MemoryBlock(), true },
     };

@@ -74,6 +74,10 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     const auto cut = folder / "cut.wav";
     const auto cutBytes = oddaudio::Wav (1, 24, 4000);
     cut.replaceWithData (cutBytes.getData(), cutBytes.getSize() / 2);
+    // Issue 155: a second sound data chunk claiming 2 GB, which the framework's reader keeps.
+    const auto twice = folder / "twice.wav";
+    const auto twiceBytes = oddaudio::WavWithSecondData (4000, 0x7FFFFF00);
+    twice.replaceWithData (twiceBytes.getData(), twiceBytes.getSize());
     const auto otherSyx = folder / "preset.syx";
     const uint8_t preset[] = { 0xF0, 0x00, 0x01, 0x74, 0x10, 0x03, 0x01, 0xF7 };
     otherSyx.replaceWithData (preset, sizeof (preset));
@@ -87,7 +91,7 @@ TEST (IrConverter, RecordsTheErrorOfEachUnloadableFile)
     IrConverter converter;
     for (const auto& c : { CASE { folder / "missing.wav", 1, "" }, CASE { bak, 2, "cab.wav.bak" }, CASE { quad, 6, "quad.wav" }, CASE { many, 6, "many.wav" },
                            CASE { text, 7, "notes.wav" }, CASE { brillixSyx, 4, "brillix.syx" }, CASE { otherSyx, 5, "preset.syx" },
-                           CASE { wide, 7, "wide.wav" }, CASE { cut, 7, "cut.wav" } })
+                           CASE { wide, 7, "wide.wav" }, CASE { cut, 7, "cut.wav" }, CASE { twice, 7, "twice.wav" } })
     {
         SCOPED_TRACE (c.file.getFileName());
         const auto item = LoadOne (converter, c.file);

@@ -1,5 +1,6 @@
 #include "librarian/BrowserFixtures.h"
 #include "librarian/BrowserWorkerThread.h"
+#include "support/OddAudioHeaders.h"
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
 
@@ -263,7 +264,8 @@ TEST_F (BrowserScan, CountAndProgressTextFollowTheRunAndTakingClearsThem)
 }
 
 // Issue 103: a dangling link handed the WAV reader a null stream (a crash), and a pipe
-// would be waited on for ever; both are skipped like any file that cannot be read.
+// would be waited on for ever; both are skipped like any file that cannot be read, and so
+// is a damaged one.
 TEST (BrowserScanOfUnreadableFiles, SkipsDanglingLinksAndPipesAndListsTheGoodWav)
 {
     TempFolder tmp;
@@ -272,8 +274,10 @@ TEST (BrowserScanOfUnreadableFiles, SkipsDanglingLinksAndPipesAndListsTheGoodWav
     ASSERT_FALSE ((tmp / "Gone.wav").exists());
     ASSERT_EQ (::mkfifo ((tmp / "Pipe.wav").getFullPathName().toRawUTF8(), 0600), 0);
     ASSERT_TRUE ((tmp / "Folder.wav").createDirectory());
+    // Issue 155: a second sound data chunk claiming 2 GB, which the framework's reader keeps.
+    Write (tmp / "Twice.wav", oddaudio::WavWithSecondData (4000, 0x7FFFFF00));
 
-    for (const auto* path : { "", "Gone.wav", "Pipe.wav" }) // the folder walked, or the file named
+    for (const auto* path : { "", "Gone.wav", "Pipe.wav", "Twice.wav" }) // the folder walked, or the file named
     {
         SCOPED_TRACE (path);
         BrowserWorkerThread worker;

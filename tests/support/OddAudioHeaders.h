@@ -29,6 +29,21 @@ inline juce::MemoryBlock Wav (int channels, int bits, int frames, int rate = 480
     return out.getMemoryBlock();
 }
 
+/** A whole 16-bit mono WAV of `frames` frames and then, within the RIFF length, a second
+    sound data chunk claiming `secondClaimBytes` with nothing after its header: the
+    framework's reader keeps the last one. */
+inline juce::MemoryBlock WavWithSecondData (int frames, juce::uint32 secondClaimBytes)
+{
+    const auto first = Wav (1, 16, frames);
+    juce::MemoryOutputStream out;
+    out.write ("RIFF", 4);
+    out.writeInt ((int) first.getSize()); // the first file's length less 8, plus the second header
+    out.write (static_cast<const char*> (first.getData()) + 8, first.getSize() - 8);
+    out.write ("data", 4);
+    out.writeInt ((int) secondClaimBytes);
+    return out.getMemoryBlock();
+}
+
 /** A WAV of the extensible format, whose channel mask the framework turns into a layout. */
 inline juce::MemoryBlock WavExtensible (int channels, int bits, int frames, juce::uint32 mask)
 {
