@@ -45,3 +45,27 @@ juce::Result CopyFileSafely (const juce::File& source, const juce::File& target)
         return juce::Result::fail ("Unable to read " + source.getFullPathName());
     return ReplaceFileSafely (target, bytes.getData(), bytes.getSize(), permissions);
 }
+
+juce::Result CopyToNewFile (const juce::File& source, const juce::File& target)
+{
+    const int permissions = privatefiles::PermissionsOf (source);
+    juce::MemoryBlock bytes;
+    if (permissions < 0 || ! source.loadFileAsData (bytes) || (juce::int64) bytes.getSize() != source.getSize())
+        return juce::Result::fail ("Unable to read " + source.getFullPathName());
+    return privatefiles::WriteNewFile (target, bytes.getData(), bytes.getSize(), permissions);
+}
+
+juce::Result CopySymbolicLink (const juce::File& link, const juce::File& to)
+{
+    return privatefiles::CopyLink (link, to);
+}
+
+bool IsRegularFile (const juce::File& file)
+{
+    return privatefiles::IsRegularFile (file);
+}
+
+juce::Result FlushFolder (const juce::File& folder)
+{
+    return privatefiles::SyncFolder (folder);
+}

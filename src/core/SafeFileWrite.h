@@ -15,6 +15,20 @@ juce::Result ReplaceFileSafely (const juce::File& target, const void* data, size
     source's permissions. Fails when the source cannot be read whole. */
 juce::Result CopyFileSafely (const juce::File& source, const juce::File& target);
 
+/** Copies the plain file `source` to the new file `target` (which must not exist), with
+    the source's permissions, its bytes flushed to the disk; no other file is made beside it.
+    A failed or interrupted copy may leave part of `target`: the caller removes it. */
+juce::Result CopyToNewFile (const juce::File& source, const juce::File& target);
+
+/** Makes `to` (which must not exist) a symbolic link with the same target as `link`. */
+juce::Result CopySymbolicLink (const juce::File& link, const juce::File& to);
+
+/** True for a regular file itself: not a link, a pipe, a socket or a device. */
+bool IsRegularFile (const juce::File& file);
+
+/** Flushes the folder's entries to the disk, so that renames in it last a crash. */
+juce::Result FlushFolder (const juce::File& folder);
+
 inline juce::Result ReplaceFileSafely (const juce::File& target, const juce::MemoryBlock& block)
 {
     return ReplaceFileSafely (target, block.getData(), block.getSize());

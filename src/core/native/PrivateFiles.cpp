@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,6 +127,34 @@ bool IsOwnPlainFile (const juce::File& file)
     struct stat info {};
     return ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode)
            && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsRegularFile (const juce::File& file)
+{
+    struct stat info {};
+    return ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+}
+
+juce::Result CopyLink (const juce::File& link, const juce::File& to)
+{
+    // The link's bytes as they are: its text need not be UTF-8, and a string of it would
+    // point the copy elsewhere.
+    const auto read = [] (const juce::File& file, std::string& text) {
+        char buffer[PATH_MAX];
+        const auto size = ::readlink (file.getFullPathName().toRawUTF8(), buffer, sizeof (buffer));
+        if (size < 0 || (size_t) size >= sizeof (buffer))
+            return false;
+        text.assign (buffer, (size_t) size);
+        return true;
+    };
+    std::string text, copied;
+    if (! read (link, text))
+        return Failed ("Unable to read the link", link);
+    if (::symlink (text.c_str(), to.getFullPathName().toRawUTF8()) != 0)
+        return Failed ("Unable to create", to);
+    if (! read (to, copied) || copied != text)
+        return juce::Result::fail ("The copy of the link " + link.getFullPathName() + " differs from it");
+    return juce::Result::ok();
 }
 
 juce::Result SyncFolder (const juce::File& folder)

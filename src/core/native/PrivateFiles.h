@@ -33,6 +33,13 @@ juce::File FolderOnlyThisUserChanges (const juce::File& folder);
 /** True for a plain file (not a link) of this user that group and others cannot write. */
 bool IsOwnPlainFile (const juce::File& file);
 
+/** True for a regular file itself: not a link, a pipe, a socket or a device. */
+bool IsRegularFile (const juce::File& file);
+
+/** Makes `to` (which must not exist) a symbolic link holding the very bytes of the link
+    `link`, read back to be sure. */
+juce::Result CopyLink (const juce::File& link, const juce::File& to);
+
 /** Flushes the folder's entries to the disk, so that a rename in it lasts a crash. */
 juce::Result SyncFolder (const juce::File& folder);
 } // namespace privatefiles

@@ -18,7 +18,8 @@ public:
             return Renamed::done;
         return errno == EXDEV ? Renamed::otherFileSystem : Renamed::failed;
     }
-    juce::Result Copy (const juce::File& from, const juce::File& to) override { return CopyFileSafely (from, to); }
+    juce::Result Copy (const juce::File& from, const juce::File& to) override { return CopyToNewFile (from, to); }
+    juce::Result CopyLink (const juce::File& from, const juce::File& to) override { return CopySymbolicLink (from, to); }
     bool Read (const juce::File& file, juce::MemoryBlock& bytes) override
     {
         bytes.reset();
@@ -31,7 +32,21 @@ struct MOVED
 {
     juce::File from, to;
 };
+
+// A copy in the making is hidden and carries this ending: nothing else of the folder does.
+constexpr const char* kCopyEnding = ".moving";
+
+/** The entry itself exists, a dangling link too. */
+bool EntryExists (const juce::File& file)
+{
+    return file.exists() || file.isSymbolicLink();
+}
 } // namespace
+
+juce::String SettingsPlace::TemporaryNameFor (const juce::String& fileName)
+{
+    return "." + fileName + kCopyEnding;
+}
 
 SettingsPlace::Files& SettingsPlace::Files::System()
 {
@@ -49,10 +64,13 @@ juce::File SettingsPlace::Settle()
 {
     if (! m_oldFolder.isDirectory() || m_oldFolder == m_newFolder || m_oldFolder.isSymbolicLink())
         return m_newFolder;
+    RemoveStaleCopies();
 
+    // Only what is the folder's own: a link is no file of it (its target may be anything),
+    // and a pipe would be waited on for ever.
     juce::Array<juce::File> waiting;
     for (const auto& file : m_oldFolder.findChildFiles (juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no))
-        if (! m_newFolder.getChildFile (file.getFileName()).exists())
+        if ((file.isSymbolicLink() || IsRegularFile (file)) && ! EntryExists (m_newFolder.getChildFile (file.getFileName())))
             waiting.add (file);
 
     const auto moved = MoveAll (waiting);
@@ -93,20 +111,40 @@ juce::Result SettingsPlace::MoveAll (const juce::Array<juce::File>& files)
             failure = juce::Result::fail ("Unable to move " + file.getFullPathName());
             break;
         }
-        // Another file system: a copy is trusted only once its bytes read back the same.
-        const auto written = m_files.Copy (file, target);
+        if (file.isSymbolicLink())
+        {
+            // Moved as the link it is, not as a copy of whatever it points at.
+            const auto linked = m_files.CopyLink (file, target);
+            if (linked.failed())
+            {
+                failure = linked;
+                break;
+            }
+            copied.push_back ({ file, target });
+            continue;
+        }
+        // Another file system: a copy is trusted only once its bytes read back the same, and
+        // takes its name only then; until then a crash leaves it under a name of its own.
+        const auto temporary = m_newFolder.getChildFile (TemporaryNameFor (file.getFileName()));
+        copied.push_back ({ file, temporary });
+        const auto written = m_files.Copy (file, temporary);
         if (written.failed())
         {
             failure = written;
             break;
         }
-        copied.push_back ({ file, target });
         juce::MemoryBlock original, copy;
-        if (! m_files.Read (file, original) || ! m_files.Read (target, copy) || original != copy)
+        if (! m_files.Read (file, original) || ! m_files.Read (temporary, copy) || original != copy)
         {
             failure = juce::Result::fail ("The copy of " + file.getFullPathName() + " differs from it");
             break;
         }
+        if (m_files.Rename (temporary, target) != Files::Renamed::done)
+        {
+            failure = juce::Result::fail ("Unable to move " + file.getFullPathName());
+            break;
+        }
+        copied.back().to = target;
     }
 
     if (failure.failed())
@@ -118,7 +156,18 @@ juce::Result SettingsPlace::MoveAll (const juce::Array<juce::File>& files)
             m_files.Remove (m.to);
         return failure;
     }
+    // The new names last a crash before the old files go.
+    if (! copied.empty())
+        (void) FlushFolder (m_newFolder);
     for (const auto& m : copied)
         m_files.Remove (m.from);
     return juce::Result::ok();
+}
+
+void SettingsPlace::RemoveStaleCopies()
+{
+    for (const auto& file : m_newFolder.findChildFiles (juce::File::findFiles, false, "." "*" + juce::String (kCopyEnding),
+                                                        juce::File::FollowSymlinks::no))
+        if (IsRegularFile (file))
+            m_files.Remove (file);
 }

@@ -18,12 +18,14 @@ public:
 
         virtual ~Files() = default;
         virtual Renamed Rename (const juce::File& from, const juce::File& to) = 0;
-        /** A copy that leaves `to` as it was unless every byte was written. */
+        /** Copies a regular file to the new file `to`; a failed copy may leave part of it. */
         virtual juce::Result Copy (const juce::File& from, const juce::File& to) = 0;
+        /** Makes `to` a symbolic link with the same target as the link `from`. */
+        virtual juce::Result CopyLink (const juce::File& from, const juce::File& to) = 0;
         virtual bool Read (const juce::File& file, juce::MemoryBlock& bytes) = 0;
         virtual bool Remove (const juce::File& file) = 0;
 
-        /** rename(), the safe file write and unlink(). */
+        /** rename(), a flushed copy, symlink() and unlink(). */
         static Files& System();
     };
 
@@ -31,16 +33,23 @@ public:
     SettingsPlace (const juce::File& oldFolder, const juce::File& newFolder, const juce::String& title,
                    Files& files = Files::System());
 
-    /** Moves each file of the old folder that the new one does not hold yet; one it holds
-        already stays where it is (the newer settings win, the old ones are not destroyed).
-        Within one file system a file is renamed; across two it is copied, read back and
-        compared, and the old one removed only once every file is safe at the new place.
-        The old folder, and its parent, go when left empty. Gives the folder to use: the
-        new one, or the old one when the move failed. */
+    /** Moves each regular file and symbolic link of the old folder that the new one does not
+        hold yet; one it holds already stays where it is (the newer settings win, the old ones
+        are not destroyed), and so does anything else (a pipe, a socket). Within one file
+        system an entry is renamed; across two a link is made anew with the same target, and
+        a file is copied under a temporary name, read back and compared, then renamed. The
+        old ones are removed only once every entry is safe at the new place. Temporary copies
+        a crash left in the new folder are removed first. The old folder, and its parent, go
+        when left empty. Gives the folder to use: the new one, or the old one when the move
+        failed. */
     juce::File Settle();
+
+    /** The name a copy has in the new folder until it is whole and checked. */
+    static juce::String TemporaryNameFor (const juce::String& fileName);
 
 private:
     juce::Result MoveAll (const juce::Array<juce::File>& files);
+    void RemoveStaleCopies();
 
     juce::File m_oldFolder, m_newFolder;
     juce::String m_title;

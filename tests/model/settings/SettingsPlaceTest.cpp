@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <csignal>
 #include <set>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -41,6 +45,7 @@ public:
         (void) ReplaceFileSafely (to, bytes.getData(), juce::jmin (copyStopsAfter, bytes.getSize()));
         return juce::Result::ok();
     }
+    juce::Result CopyLink (const juce::File& from, const juce::File& to) override { return System().CopyLink (from, to); }
     bool Read (const juce::File& file, juce::MemoryBlock& bytes) override { return System().Read (file, bytes); }
     bool Remove (const juce::File& file) override
     {
@@ -102,6 +107,84 @@ TEST (SettingsPlace, MovedFilesArriveWholeWhetherRenamedOrCopied)
         EXPECT_EQ (files.removed.size(), otherFileSystem ? 2u : 0u) << "a copied file's original goes once it is safe";
         EXPECT_TRUE (dialogs.GetShown().empty());
     }
+}
+
+// Issue 155: across file systems a link to a file elsewhere became a copy of that file's
+// bytes, and a pipe failed the whole move.
+TEST (SettingsPlace, OnlyTheFoldersOwnFilesMoveAndALinkMovesAsALink)
+{
+    for (const bool otherFileSystem : { false, true })
+    {
+        SCOPED_TRACE (otherFileSystem ? "across file systems" : "within one");
+        OldSettings old;
+        ScriptedDialogs dialogs;
+        const auto elsewhere = old.home.Get().getChildFile ("elsewhere/shared.dat");
+        ASSERT_TRUE (elsewhere.getParentDirectory().createDirectory().wasOk());
+        ASSERT_TRUE (elsewhere.replaceWithText ("the user's own shared file"));
+        ASSERT_TRUE (elsewhere.createSymbolicLink (old.oldFolder.getChildFile ("shared.dat"), false));
+        ASSERT_EQ (::mkfifo (old.oldFolder.getChildFile ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
+        FaultyFiles files;
+        files.otherFileSystem = otherFileSystem;
+        SettingsPlace place (old.oldFolder, old.newFolder, "Rigwright III", files);
+        EXPECT_EQ (place.Settle(), old.newFolder);
+        old.ExpectAllAt (old.newFolder);
+        const auto link = old.newFolder.getChildFile ("shared.dat");
+        EXPECT_TRUE (link.isSymbolicLink());
+        EXPECT_EQ (link.getNativeLinkedTarget(), elsewhere.getFullPathName());
+        EXPECT_EQ (elsewhere.loadFileAsString(), "the user's own shared file");
+        EXPECT_EQ (old.newFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
+        // The pipe stays, and with it the old folder.
+        EXPECT_EQ (old.oldFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+        EXPECT_TRUE (dialogs.GetShown().empty());
+    }
+}
+
+// Issue 155: a crash during a large copy left its temporary file in the new folder for good.
+// The crash is real: a child run of this test program may write no file past 50,000 bytes,
+// so the kernel ends it in the middle of copying the 100,000-byte settings.
+TEST (SettingsPlace, WhatACrashInTheMiddleOfACopyLeftGoesAtTheNextStart)
+{
+    OldSettings old;
+    const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+    juce::ChildProcess child;
+    ASSERT_TRUE (child.start (juce::StringArray { "env", "RW_CRASHING_MOVE_HOME=" + old.home.Get().getFullPathName(), self,
+                                                  "--gtest_filter=SettingsPlace.CrashingInTheMiddleOfACopy" }));
+    const auto output = child.readAllProcessOutput();
+    ASSERT_TRUE (child.waitForProcessToFinish (60000));
+    ASSERT_FALSE (output.contains ("[  PASSED  ]")) << output;
+    ASSERT_TRUE (old.newFolder.isDirectory()) << output;
+    ASSERT_GT (old.newFolder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0) << "the crash left nothing";
+
+    ScriptedDialogs dialogs;
+    FaultyFiles files;
+    files.otherFileSystem = true;
+    SettingsPlace place (old.oldFolder, old.newFolder, "Rigwright III", files);
+    EXPECT_EQ (place.Settle(), old.newFolder);
+    old.ExpectAllAt (old.newFolder);
+    juce::StringArray left;
+    for (const auto& f : old.newFolder.findChildFiles (juce::File::findFilesAndDirectories, false))
+        left.add (f.getFileName());
+    left.sort (true);
+    EXPECT_EQ (left.joinIntoString ("|"), "color-assignments_iii.dat|Rigwright III.settings");
+    EXPECT_TRUE (dialogs.GetShown().empty());
+}
+
+TEST (SettingsPlace, CrashingInTheMiddleOfACopy)
+{
+    const char* home = std::getenv ("RW_CRASHING_MOVE_HOME");
+    if (home == nullptr)
+        GTEST_SKIP() << "run by WhatACrashInTheMiddleOfACopyLeftGoesAtTheNextStart";
+    const juce::File folder (home);
+    ScriptedDialogs dialogs;
+    FaultyFiles files;
+    files.otherFileSystem = true;
+    std::signal (SIGXFSZ, SIG_DFL);
+    const rlimit limit { 50000, 50000 };
+    ASSERT_EQ (::setrlimit (RLIMIT_FSIZE, &limit), 0);
+    SettingsPlace place (folder.getChildFile ("Korrin Audio/Rigwright III"), folder.getChildFile (".config/Korrin Audio/Rigwright III"),
+                         "Rigwright III", files);
+    place.Settle();
+    FAIL() << "the copy was not cut off";
 }
 
 // The framework's copy reported success when its writes failed, and the original was then
