@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
@@ -70,6 +72,18 @@ int PlacesWithinDescriptorLimit (int places)
     return (int) std::max ((rlim_t) 1, limit.rlim_cur / 2);
 }
 
+/** Whether the listener's queue of connections not yet taken is full, so that the system
+    turns the next one away. Full when the system cannot tell. */
+bool QueueIsFull (juce::StreamingSocket& listener)
+{
+    // For a listener the system reports the queue's length and its room in these two.
+    tcp_info info {};
+    socklen_t size = sizeof (info);
+    if (::getsockopt (listener.getRawSocketHandle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        return true;
+    return info.tcpi_unacked > info.tcpi_sacked;
+}
+
 /** Whether the peer has sent bytes (or ended) that are not read yet. */
 bool HasUnreadInput (juce::StreamingSocket& socket)
 {
@@ -100,7 +114,8 @@ struct LoopbackServer::Connection
     juce::uint32 lastByteAt = 0;
 };
 
-LoopbackServer::LoopbackServer (int places) : juce::Thread ("TONE3000 loopback"), m_places (juce::jmax (1, places))
+LoopbackServer::LoopbackServer (int places, int queue)
+    : juce::Thread ("TONE3000 loopback"), m_places (juce::jmax (1, places)), m_queue (queue)
 {
 }
 
@@ -119,6 +134,9 @@ bool LoopbackServer::start()
     stop();
     auto listener = std::make_unique<juce::StreamingSocket>();
     if (! listener->createListener (0, "127.0.0.1"))
+        return false;
+    // A listener takes a new length of its queue by being told again.
+    if (m_queue >= 0 && ::listen (listener->getRawSocketHandle(), m_queue) != 0)
         return false;
     const int port = listener->getBoundPort();
     if (port <= 0)
@@ -258,9 +276,14 @@ void LoopbackServer::run()
                 juce::MessageManager::callAsync (std::move (handler));
             return;
         }
-        // With no place to give, a newcomer waits in the system's queue, in the order it
-        // came: closing it unread let a program holding every place lock the browser out.
-        const bool room = ! acceptFailed && ((int) open.size() < m_servedAtOnce || evictable (open, now));
+        // With no place free, a newcomer waits in the system's queue, in the order it came:
+        // closing it unread let a program holding every place lock the browser out. A silent
+        // connection gives its place up only when the queue is full too: a browser may open
+        // one before it has its request (and then waits with it), and a program filling the
+        // places must not get that one closed.
+        const bool full = (int) open.size() >= m_servedAtOnce;
+        const bool evict = full && QueueIsFull (*m_listener) && evictable (open, now);
+        const bool room = ! acceptFailed && (! full || evict);
         acceptFailed = false;
         std::vector<pollfd> waiting { { m_listener->getRawSocketHandle(), (short) (room ? POLLIN : 0), 0 } };
         for (const auto& connection : open)
@@ -301,7 +324,7 @@ void LoopbackServer::run()
 
         if ((waiting[0].revents & POLLIN) == 0)
             continue;
-        while ((int) open.size() >= m_servedAtOnce)
+        while ((int) open.size() >= m_servedAtOnce && QueueIsFull (*m_listener))
         {
             const auto oldest = evictable (open, now);
             if (! oldest)

@@ -13,8 +13,9 @@ namespace t3k
 /** The one-use HTTP server that receives the browser's sign-in redirect. It listens on
     127.0.0.1 only, on a port the system picks, and serves up to kMaxConnections at once on
     its own thread, so a silent or slow connection never holds up the browser's. With every
-    place taken, a connection silent since it came for kEvictSilentMs gives its place up to
-    the next one; with none such, the next waits in the system's queue for a place. Only
+    place taken, the next connection waits in the system's queue for a place; only when that
+    queue is full too does the connection silent longest since it came (for kEvictSilentMs at
+    least) give its place up. Only
     "GET /callback" carrying the expected state is the redirect: its query goes to the
     message thread and the browser waits for the page answerRedirect() gives it; the
     listener is closed then. Anything else is answered (404, 400, 431, 408) and the server
@@ -24,8 +25,10 @@ namespace t3k
 class LoopbackServer : private juce::Thread
 {
 public:
-    /** `places`: the connections served at once (fewer when the descriptors are few). */
-    explicit LoopbackServer (int places = kMaxConnections);
+    /** `places`: the connections served at once (fewer when the descriptors are few);
+        `queue`: the length of the system's queue of connections waiting for a place (below
+        zero: the system's own). */
+    explicit LoopbackServer (int places = kMaxConnections, int queue = -1);
     /** As stop(); the handlers are dropped without being called. */
     ~LoopbackServer() override;
 
@@ -76,10 +79,9 @@ public:
     /** Connections served at once. Descriptors are cheap, and a local program holding every
         place with connections that trickle a head must not lock the browser out. */
     static constexpr int kMaxConnections = 1024;
-    /** When every place is taken, a connection that sent nothing for this long since it came
-        is closed (408) for the next; one that sent part of a head never is. A browser sends
-        its head as soon as it has connected; while places are free, a slower one still has
-        kSilenceMs. */
+    /** When every place is taken and the system's queue is full, a connection that sent
+        nothing for this long since it came may be closed (408) for the next; one that sent
+        part of a head never is. Otherwise a silent one still has kSilenceMs. */
     static constexpr int kEvictSilentMs = 1000;
     /** How long the redirect is awaited. */
     static constexpr juce::uint32 kGiveUpMs = 10 * 60 * 1000;
@@ -100,6 +102,7 @@ private:
     static std::optional<size_t> evictable (const std::vector<std::unique_ptr<Connection>>& open, juce::uint32 now);
 
     const int m_places;
+    const int m_queue;
     int m_servedAtOnce = 0; // m_places, bounded by the descriptor limit at start
     std::unique_ptr<juce::StreamingSocket> m_listener;
     std::atomic<int> m_port { 0 };

@@ -399,6 +399,8 @@ TEST_F (T3kBrowserAuthFlow, ConnectionsOtherProgramsHoldDoNotLockTheSignInOut)
         { "a flood of one more a millisecond, the head at once", 0, false, 0 },
         { "a flood of one more a millisecond, the head 50 ms after connecting", 0, false, 50 },
         { "a flood of one more a millisecond, the head 300 ms after connecting", 0, false, 300 },
+        // Issue 155: silent past a second, the browser's connection was closed for the flood's.
+        { "a flood of one more a millisecond, the head 1400 ms after connecting", 0, false, 1400 },
     };
     size_t round = 0;
     for (const auto& c : cases)

@@ -329,10 +329,13 @@ const std::string kStray = "GET /elsewhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 // With every place taken, a newcomer was closed unread: a local program holding the places
 // locked the browser out. Now the oldest silent connection gives its place up once it is old
 // enough, one that sent part of a head never does, and the newcomer waits its turn.
-TEST (T3kLoopbackServerPlaces, WhenFullTheOldestSilentConnectionGivesWayAndAPartHeadNever)
+// Issue 155: with every place taken, a connection silent for a second was closed for any
+// newcomer, though the newcomer could wait: a browser's connection opened before its request
+// was lost to a program filling the places.
+TEST (T3kLoopbackServerPlaces, WhenEveryPlaceIsTakenANewcomerWaitsAndASilentConnectionMaySpeakLater)
 {
     ManualClock clock; // stands still but where the test moves it
-    t3k::LoopbackServer server (5);
+    t3k::LoopbackServer server (2, 4);
     juce::StringArray queries;
     server.setRedirectHandler ([&] (juce::String query) { queries.add (query); });
     ASSERT_TRUE (server.start());
@@ -340,25 +343,21 @@ TEST (T3kLoopbackServerPlaces, WhenFullTheOldestSilentConnectionGivesWayAndAPart
     const int port = server.getPort();
     RawClient partHead ("127.0.0.1", port);
     partHead.Send ("GET /callback?co");
-    RawClient silent1 ("127.0.0.1", port), silent2 ("127.0.0.1", port), silent3 ("127.0.0.1", port);
-    {
-        // Answered in the place left: every connection before it has one.
-        RawClient probe ("127.0.0.1", port);
-        probe.Send (kStray);
-        EXPECT_EQ (probe.ReadToEnd(), EmptyAnswer ("404 Not Found"));
-    }
-    RawClient filler ("127.0.0.1", port);
+    RawClient silent ("127.0.0.1", port);
     RawClient waiting ("127.0.0.1", port);
-    ASSERT_TRUE (partHead.Connected() && silent1.Connected() && filler.Connected() && waiting.Connected());
+    ASSERT_TRUE (partHead.Connected() && silent.Connected() && waiting.Connected());
     waiting.Send (kStray);
-    // Not yet old enough to give way: waiting stays in the queue until the clock moves.
     clock.Advance (t3k::LoopbackServer::kEvictSilentMs);
+    // Several turns of the server: nothing is closed while the newcomer can wait.
+    juce::Thread::sleep (300);
+    EXPECT_FALSE (silent.HasAnswer());
+    EXPECT_FALSE (waiting.HasAnswer());
+
+    // The silent one speaks at last and is served; its place goes to the one waiting.
+    silent.Send (kStray);
+    EXPECT_EQ (silent.ReadToEnd(), EmptyAnswer ("404 Not Found"));
     EXPECT_EQ (waiting.ReadToEnd(), EmptyAnswer ("404 Not Found"));
-    EXPECT_EQ (silent1.ReadToEnd(), EmptyAnswer ("408 Request Timeout"));
     EXPECT_FALSE (partHead.HasAnswer());
-    EXPECT_FALSE (silent2.HasAnswer());
-    EXPECT_FALSE (silent3.HasAnswer());
-    EXPECT_FALSE (filler.HasAnswer());
 
     // The head that was begun ends, long after: it is the redirect.
     partHead.Send ("de=7&state=" + kState.toStdString() + " HTTP/1.1\r\n\r\n");
@@ -367,6 +366,34 @@ TEST (T3kLoopbackServerPlaces, WhenFullTheOldestSilentConnectionGivesWayAndAPart
     server.answerRedirect (true, {});
     EXPECT_EQ (partHead.ReadToEnd(), PageAnswer (t3k::LoopbackServer::resultPage (true, {})));
     server.stop(); // before the clock it reads goes
+}
+
+TEST (T3kLoopbackServerPlaces, WithTheQueueFullTooTheConnectionSilentLongestGivesWayAndAPartHeadNever)
+{
+    ManualClock clock;
+    // A queue of one holds two connections; the system turns a third away.
+    t3k::LoopbackServer server (3, 1);
+    ASSERT_TRUE (server.start());
+    server.expectState (kState);
+    const int port = server.getPort();
+    RawClient partHead ("127.0.0.1", port);
+    partHead.Send ("GET /callback?co");
+    RawClient silent1 ("127.0.0.1", port), silent2 ("127.0.0.1", port);
+    RawClient queued1 ("127.0.0.1", port), queued2 ("127.0.0.1", port);
+    ASSERT_TRUE (partHead.Connected() && silent1.Connected() && silent2.Connected() && queued1.Connected() && queued2.Connected());
+    queued1.Send (kStray);
+    // Not yet silent long enough to give way: the queue stays full until the clock moves.
+    clock.Advance (t3k::LoopbackServer::kEvictSilentMs - 1);
+    juce::Thread::sleep (300);
+    EXPECT_FALSE (queued1.HasAnswer());
+    clock.Advance (1);
+    EXPECT_EQ (queued1.ReadToEnd(), EmptyAnswer ("404 Not Found"));
+    EXPECT_EQ (silent1.ReadToEnd(), EmptyAnswer ("408 Request Timeout"));
+    // The queue had room again: nobody else was closed.
+    EXPECT_FALSE (partHead.HasAnswer());
+    EXPECT_FALSE (silent2.HasAnswer());
+    EXPECT_FALSE (queued2.HasAnswer());
+    server.stop();
 }
 
 TEST (T3kLoopbackServerPlaces, WithEveryPlaceHeldByBegunHeadsANewcomerWaitsForOneToEnd)
