@@ -1,4 +1,7 @@
 #include "app/RigwrightApplication.h"
+#include "app/StartPlaces.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -10,6 +13,12 @@ juce::JUCEApplicationBase* CreateApplication()
 
 int main (int argc, char* argv[])
 {
+    // Before the framework reads any of them as text.
+    if (const auto problem = startplaces::ProblemOfThisProcess(); ! problem.empty())
+    {
+        std::fprintf (stderr, "%s\n", problem.c_str());
+        return 1;
+    }
     juce::JUCEApplicationBase::createInstance = &CreateApplication;
     return juce::JUCEApplicationBase::main (argc, (const char**) argv);
 }
