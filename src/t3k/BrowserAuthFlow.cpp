@@ -1,6 +1,5 @@
 #include "t3k/BrowserAuthFlow.h"
 
-#include "core/WebPages.h"
 #include "t3k/Client.h"
 
 namespace t3k
@@ -23,6 +22,7 @@ BrowserAuthFlow::~BrowserAuthFlow()
     m_server.setRedirectHandler ({});
     m_server.setGiveUpHandler ({});
     m_server.stop();
+    m_page.reset();
 }
 
 std::optional<juce::URL> BrowserAuthFlow::buildAuthorizeUrl (const FlowRequest& request, const juce::String& redirectUri)
@@ -51,7 +51,9 @@ void BrowserAuthFlow::start (const FlowRequest& request, std::function<void (Flo
 {
     // The browser waiting on the redirect is told how the sign-in ended, code exchange
     // included, before anyone else hears it.
+    m_page.reset();
     beginAttempt ([this, callback = std::move (callback)] (FlowResult result) {
+        m_page.reset();
         m_server.answerRedirect (result.outcome == FlowResult::Completed, PageReason (result));
         if (callback)
             callback (result);
@@ -72,7 +74,8 @@ void BrowserAuthFlow::start (const FlowRequest& request, std::function<void (Flo
         return finish (failed ("Could not make the secrets of a safe sign-in."));
     }
     m_server.expectState (m_pkce.state);
-    if (! WebPages::Get().Open (*url))
+    m_page = WebPages::Get().OpenPrivately (*url);
+    if (m_page == nullptr)
     {
         m_server.stop();
         finish (failed ("Could not open your browser."));

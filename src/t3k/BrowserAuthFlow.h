@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WebPages.h"
 #include "t3k/AuthFlow.h"
 #include "t3k/LoopbackServer.h"
 
@@ -7,9 +8,10 @@
 
 namespace t3k
 {
-/** The sign-in in the system's browser (opened through WebPages) with its redirect to a
-    loopback server of its own, which shows the browser how the sign-in ended (code exchange
-    included) and gives up after LoopbackServer::kGiveUpMs. Message thread only. */
+/** The sign-in in the system's browser (opened privately through WebPages: the state and
+    the challenge show in no program's argument list) with its redirect to a loopback server
+    of its own, which shows the browser how the sign-in ended (code exchange included) and
+    gives up after LoopbackServer::kGiveUpMs. Message thread only. */
 class BrowserAuthFlow final : public AuthFlow
 {
 public:
@@ -32,6 +34,8 @@ public:
 private:
     LoopbackServer m_server;
     juce::String m_redirectUri;
+    /** What the browser was handed, until the sign-in ends. */
+    std::unique_ptr<WebPages::Handed> m_page;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BrowserAuthFlow)
 };
