@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -392,6 +393,7 @@ TEST_F (T3kBrowserAuthFlow, ConnectionsOtherProgramsHoldDoNotLockTheSignInOut)
         int count; // 0: a flood
         bool trickle;
         int headAfterMs; // the browser's own timing
+        bool browserFirst = false; // its connection opened before the program's
     };
     const CASE cases[] = {
         { "20 silent connections", 20, false, 0 },
@@ -399,8 +401,9 @@ TEST_F (T3kBrowserAuthFlow, ConnectionsOtherProgramsHoldDoNotLockTheSignInOut)
         { "a flood of one more a millisecond, the head at once", 0, false, 0 },
         { "a flood of one more a millisecond, the head 50 ms after connecting", 0, false, 50 },
         { "a flood of one more a millisecond, the head 300 ms after connecting", 0, false, 300 },
-        // Issue 155: silent past a second, the browser's connection was closed for the flood's.
-        { "a flood of one more a millisecond, the head 1400 ms after connecting", 0, false, 1400 },
+        // Issue 155: silent past a second, the browser's connection was closed for a newcomer
+        // that could have waited in the queue.
+        { "1100 silent connections opened just after the browser's, its head 1300 ms after connecting", 1100, false, 1300, true },
     };
     size_t round = 0;
     for (const auto& c : cases)
@@ -410,20 +413,25 @@ TEST_F (T3kBrowserAuthFlow, ConnectionsOtherProgramsHoldDoNotLockTheSignInOut)
         Start();
         const auto port = static_cast<t3k::BrowserAuthFlow&> (*flow).getPort();
         ASSERT_GT (port, 0);
+        auto browser = c.browserFirst ? std::make_unique<RawClient> ("127.0.0.1", port) : nullptr;
+        auto connectedAt = std::chrono::steady_clock::now();
         LocalHolder holder (port, c.count, c.trickle);
         const int before = c.count > 0 ? c.count : 20;
         ASSERT_TRUE (WaitFor ([&] { return holder.Opened() >= before; }, 30000));
-        RawClient browser ("127.0.0.1", port);
-        ASSERT_TRUE (browser.Connected());
-        if (c.headAfterMs > 0)
-            juce::Thread::sleep (c.headAfterMs);
+        if (browser == nullptr)
+        {
+            browser = std::make_unique<RawClient> ("127.0.0.1", port);
+            connectedAt = std::chrono::steady_clock::now();
+        }
+        ASSERT_TRUE (browser->Connected());
+        std::this_thread::sleep_until (connectedAt + std::chrono::milliseconds (c.headAfterMs));
         const auto code = "CODE-" + std::to_string (++round);
-        browser.Send ("GET /callback?code=" + code + "&state=" + State().toStdString() + " HTTP/1.1\r\nHost: 127.0.0.1:"
+        browser->Send ("GET /callback?code=" + code + "&state=" + State().toStdString() + " HTTP/1.1\r\nHost: 127.0.0.1:"
                       + std::to_string (port) + "\r\n\r\n");
         ASSERT_TRUE (AwaitResult());
         ASSERT_EQ (results.size(), 1u);
         EXPECT_EQ (results[0].outcome, t3k::FlowResult::Completed);
-        const auto page = browser.ReadToEnd();
+        const auto page = browser->ReadToEnd();
         ASSERT_TRUE (page.has_value());
         EXPECT_NE (page->find ("<h1>You're all set</h1>"), std::string::npos) << *page;
         ASSERT_EQ (rig.server.CountOf (kTokenPath), round);

@@ -83,11 +83,14 @@ protected:
         if (! arguments.has_value())
             return false;
         argv = *arguments;
-        page = juce::File (argv[0]);
-        const auto text = page.loadFileAsString();
-        const juce::URL address (text.fromFirstOccurrenceOf ("content=\"0;url=", false, false)
-                                     .upToFirstOccurrenceOf ("\"", false, false)
-                                     .replace ("&amp;", "&"));
+        // A page's path, or (as the opener once got) the address itself.
+        const bool handedAPage = juce::File::isAbsolutePath (argv[0]);
+        page = handedAPage ? juce::File (argv[0]) : juce::File();
+        const juce::URL address (handedAPage ? page.loadFileAsString()
+                                                   .fromFirstOccurrenceOf ("content=\"0;url=", false, false)
+                                                   .upToFirstOccurrenceOf ("\"", false, false)
+                                                   .replace ("&amp;", "&")
+                                             : argv[0]);
         state = ParameterOf (address, "state");
         challenge = ParameterOf (address, "code_challenge");
         port = juce::URL (ParameterOf (address, "redirect_uri")).getPort();
@@ -144,10 +147,17 @@ TEST_F (T3kSignInSecrets, AProgramOfAnotherUserFindsNeitherTheStateNorTheChallen
                                                  "cd /; for f in /proc/[0-9]*/cmdline; do tr '\\000' ' ' < \"$f\"; echo; done 2>/dev/null; "
                                                  "cat \"$0\" >/dev/null 2>&1 && echo PAGE-\"READ\"", // quoted: the scan reads this line too
                                                  page.getFullPathName() }));
-    const auto seen = scan.readAllProcessOutput();
-    EXPECT_TRUE (seen.contains (browser.Path())) << "the scan saw not even the opener:\n" << seen;
-    EXPECT_FALSE (seen.contains (state)) << seen;
-    EXPECT_FALSE (seen.contains (challenge)) << seen;
-    EXPECT_FALSE (seen.contains ("PAGE-READ"));
+    const auto seen = juce::StringArray::fromLines (scan.readAllProcessOutput());
+    const auto linesWith = [&] (const juce::String& text) {
+        juce::StringArray found;
+        for (const auto& line : seen)
+            if (line.contains (text))
+                found.add (line);
+        return found.joinIntoString ("\n");
+    };
+    EXPECT_NE (linesWith (browser.Path()), "") << "the scan saw not even the opener";
+    EXPECT_EQ (linesWith (state), "");
+    EXPECT_EQ (linesWith (challenge), "");
+    EXPECT_EQ (linesWith ("PAGE-READ"), "");
     ASSERT_NO_FATAL_FAILURE (Finish());
 }
