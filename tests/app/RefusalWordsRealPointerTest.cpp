@@ -136,8 +136,9 @@ TEST_F (RefusalWordsRealPointer, ShowFolderSaysWhereTheLibraryIsWhenNoProgramOpe
     launcher.starts = false;
     ClickOnce (*Grid().GetTile (kRow, kAmpColumn));
     ASSERT_TRUE (Until ([&] { return Editor().GetEditedBlock() == kAmp && DeviceIdle(); }));
-    auto* arrow = Named (Editor(), "Block Library context menu");
-    ASSERT_NE (arrow, nullptr);
+    juce::Component* arrow = nullptr;
+    ASSERT_TRUE (Until ([&] { return (arrow = Named (Editor(), "Block Library context menu")) != nullptr; }))
+        << "the amp's page shows no LIBRARY menu";
     const auto folderShown = juce::File (services->m_blockLibraryManager->GetLibraryFolder());
     ASSERT_TRUE (folderShown.isDirectory());
     const auto before = dialogs.GetShown().size();
