@@ -16,8 +16,8 @@ class MessagesAfterStartUp final : public Dialogs
 public:
     explicit MessagesAfterStartUp (std::unique_ptr<Dialogs> real);
 
-    /** The main window shows: the held messages are shown, in the order they came, and
-        every later one at once. */
+    /** The main window shows (or the start gives up without one): the held messages are
+        shown, in the order they came, and every later one at once. */
     void WindowShown();
     bool IsHolding() const { return m_holding; }
 

@@ -130,6 +130,9 @@ void RigwrightApplication::initialise (const juce::String&)
     auto archive = OpenBuiltInSkinArchive();
     if (! InitialiseServices (m_services, *archive, this, m_services.IsFirstRun()))
     {
+        // No window comes: what went wrong is shown now, as the start gives up.
+        if (auto* held = dynamic_cast<MessagesAfterStartUp*> (m_dialogs.dialogs.get()))
+            held->WindowShown();
         systemRequestedQuit();
         return;
     }
