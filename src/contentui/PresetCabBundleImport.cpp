@@ -4,6 +4,7 @@
 #include "contentui/BundleDialogParts.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
+#include "device/presets/PresetCarryCheck.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
@@ -247,6 +248,28 @@ void PresetCabBundleImport::StartImport()
 }
 
 void PresetCabBundleImport::Import()
+{
+    if (m_services.device == nullptr || ! isVisible())
+        return;
+    // The bundle's preset of another model may hold blocks whose settings cannot be carried.
+    const auto& map = m_model.GetMap();
+    if (PRESET_CARRY carry; map.importPreset
+                            && FindPresetBlocksNotCarried (map.presetData, (uint8_t) m_services.device->GetModel(), carry)
+                            && ! carry.blocks.empty())
+    {
+        juce::Component::SafePointer<PresetCabBundleImport> self (this);
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kAppName,
+                                 FormatPresetCarryQuestion ({ carry }, (uint8_t) m_services.device->GetModel()), "Import",
+                                 "Cancel", [self] (bool ok) {
+                                     if (self != nullptr && ok)
+                                         self->ImportCarried();
+                                 });
+        return;
+    }
+    ImportCarried();
+}
+
+void PresetCabBundleImport::ImportCarried()
 {
     if (m_services.device == nullptr || ! isVisible())
         return;

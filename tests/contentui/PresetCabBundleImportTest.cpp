@@ -1,5 +1,6 @@
 #include "contentui/PresetCabBundleImport.h"
 
+#include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "librarian/BrowserTestRig.h"
 #include "support/BundleFixtures.h"
 #include "support/FakeBundleDialogDevice.h"
@@ -179,4 +180,24 @@ TEST_F (BundleImport, UseCurrentAsksAndAutoPickChooses)
     EXPECT_EQ (dialog->GetModel().GetCellText (2, BundleModel::kSaveTo), "007");
     EXPECT_TRUE (dialog->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
     EXPECT_FALSE (dialog->isVisible());
+}
+
+// Issue 156: a bundle's preset of another model went to the unit with values at indexes
+// its blocks' layouts do not share.
+TEST_F (BundleImport, APresetOfAnotherModelNamesTheBlocksItCannotCarryBeforeTheImport)
+{
+    bundle.presetData.reset();
+    ASSERT_TRUE (EncodeVort3EmulatorPresetDump (GenerateVort3EmulatorPreset (17, 4), 17, 0, 4, bundle.presetData));
+    bundle.deviceId = 17;
+    dialog->OpenBundle (&bundle);
+    dialog->GetModel().SetAllChosen (true);
+    dialog->StartImport(); // answered Cancel
+    ASSERT_EQ (s.dialogs.GetShown().size(), 1u);
+    EXPECT_TRUE (s.dialogs.LastText().startsWith ("The settings of these blocks cannot be carried to the ")) << s.dialogs.LastText();
+    EXPECT_TRUE (s.dialogs.LastText().contains ("Amp 1")) << s.dialogs.LastText();
+    EXPECT_TRUE (device.log.isEmpty());
+
+    s.dialogs.AnswerNext (true);
+    dialog->StartImport();
+    EXPECT_EQ (device.log, juce::StringArray ("import"));
 }

@@ -292,19 +292,33 @@ int BlockLibraryManager::TranslateEntry (BlockLibraryEntry& entry)
         return BLR_OKAY;
     }
 
+    // What cannot be carried stays as saved, marked so that it is never sent: the entry's
+    // file keeps it whole.
     const int code = TranslateBlockData (header, first);
+    if (code == BLR_SETTINGS_NOT_CARRIED)
+    {
+        entry.SetNotCarried (true, entry.GetNumRecords() > 0);
+        return BLR_OKAY;
+    }
     if (code != BLR_OKAY)
         return code;
-    entry.SetBlockData (first, false);
-    for (int i = 0; i < entry.GetNumRecords(); ++i)
+    std::vector<juce::MemoryBlock> records;
+    bool modifiersCarried = true;
+    for (int i = 0; i < entry.GetNumRecords() && modifiersCarried; ++i)
     {
-        auto* record = entry.GetRecord (i);
-        juce::MemoryBlock data (record->data);
+        juce::MemoryBlock data (entry.GetRecord (i)->data);
         const int rc = TranslateBlockData (header, data);
-        if (rc != BLR_OKAY)
+        if (rc == BLR_SETTINGS_NOT_CARRIED)
+            modifiersCarried = false;
+        else if (rc != BLR_OKAY)
             return rc;
-        record->data = data;
+        records.push_back (std::move (data));
     }
+    entry.SetBlockData (first, false);
+    if (modifiersCarried)
+        for (size_t i = 0; i < records.size(); ++i)
+            entry.GetRecord ((int) i)->data = records[i];
+    entry.SetNotCarried (false, ! modifiersCarried);
     return BLR_OKAY;
 }
 
