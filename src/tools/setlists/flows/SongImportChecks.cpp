@@ -20,9 +20,9 @@ struct NAME_CHANGES
     {
         if (count == 0)
             return;
-        // The unit keeps ten 7-bit characters: accents and longer names cannot stay.
+        // The unit keeps ten Latin-1 characters: longer names and other letters cannot stay.
         lines.add ((count == 1 ? juce::String ("1 name changes") : juce::String (count) + " names change")
-                   + " to what the unit can hold (ten plain characters): " + examples.joinIntoString (", ")
+                   + " to what the unit can hold (ten characters): " + examples.joinIntoString (", ")
                    + (count > examples.size() ? ", ..." : "") + ".");
     }
 

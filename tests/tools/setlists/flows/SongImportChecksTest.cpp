@@ -30,7 +30,9 @@ TEST (SongImportChecks, NamesAreKeptAsTheUnitHoldsThem)
 {
     EXPECT_EQ (NameAsKept ("  Opener "), "Opener");
     EXPECT_EQ (NameAsKept ("Rock & Roll!"), "Rock & Rol");
-    EXPECT_EQ (NameAsKept (juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9") + "e"), "Cr me Br l");
+    EXPECT_EQ (NameAsKept (juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9") + "e"),
+               juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl")) << "Latin-1 letters stay";
+    EXPECT_EQ (NameAsKept (juce::String::fromUTF8 ("Caf\xc3\xa9 \xe2\x82\xac")), juce::String::fromUTF8 ("Caf\xc3\xa9 ?"));
     EXPECT_EQ (NameAsKept (""), "");
 }
 
@@ -62,8 +64,9 @@ TEST (SongImportChecks, EachChangeIsSaidOnceWithItsCount)
                    "2 songs are left out: the unit's songs are numbered 1 to 128.",
                    "2 sections' presets become None: the unit has no such preset.",
                    "2 sections' scenes become Default: scenes are 1 to 8.",
-                   juce::String::fromUTF8 ("2 names change to what the unit can hold (ten plain characters): \"Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9")
-                       + "e\" becomes \"Cr me Br l\", \"A very long name\" becomes \"A very lon\"." }));
+                   juce::String::fromUTF8 ("2 names change to what the unit can hold (ten characters): \"Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9")
+                       + "e\" becomes \"" + juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl")
+                       + "\", \"A very long name\" becomes \"A very lon\"." }));
 
     std::vector<SETLIST> lists (5);
     lists[0].songs[3] = 129;
@@ -71,7 +74,7 @@ TEST (SongImportChecks, EachChangeIsSaidOnceWithItsCount)
     lists[1].name = "Weekend gigs";
     EXPECT_EQ (SetListImportChanges (lists),
                (juce::StringArray { "1 set list is left out: the unit holds 4.", "1 slot names no song of the unit and becomes <Empty>.",
-                                    "1 name changes to what the unit can hold (ten plain characters): \"Weekend gigs\" becomes \"Weekend gi\"." }));
+                                    "1 name changes to what the unit can hold (ten characters): \"Weekend gigs\" becomes \"Weekend gi\"." }));
 
     EXPECT_EQ (WithImportChanges ("You are about to overwrite 1 songs.\nDo you want to continue?", { "One.", "Two." }),
                "You are about to overwrite 1 songs.\n\nOn the way to the unit:\n- One.\n- Two.\n\nDo you want to continue?");
