@@ -102,6 +102,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DRW_CMAKE_DIR=${RW_CMAKE_DIR} -DRW_PAT
     -Dsystem=${system} -Dconfig=${config} -Dcopy=${copy} -Dpatch=${patch}
     -P ${CMAKE_CURRENT_LIST_DIR}/UpdatePatchedJuceOnce.cmake
     RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE errors)
+string(REGEX REPLACE "[ \t\r\n]+" " " errors "${errors}") # the message is wrapped
 if(rc EQUAL 0 OR NOT errors MATCHES "does not apply")
     message(SEND_ERROR "a patch that does not apply was not reported: ${errors}")
 endif()
