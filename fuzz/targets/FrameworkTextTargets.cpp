@@ -48,12 +48,13 @@ void CheckUses (const juce::String& text, juce::StringRef raw, uint32_t pad)
     const auto chars = CharsOf (text);
     const int length = text.length();
 
+    const std::u32string padding (2, Held (pad));
     const auto left = text.paddedLeft ((juce::juce_wchar) pad, length + 2);
     CheckText (left);
-    FUZZ_CHECK (CharsOf (left) == std::u32string (2, Held (pad)) + chars);
+    FUZZ_CHECK (CharsOf (left) == padding + chars);
     const auto right = text.paddedRight ((juce::juce_wchar) pad, length + 2);
     CheckText (right);
-    FUZZ_CHECK (CharsOf (right) == chars + std::u32string (2, Held (pad)));
+    FUZZ_CHECK (CharsOf (right) == chars + padding);
 
     const auto thrice = text + text + text;
     CheckText (thrice);
