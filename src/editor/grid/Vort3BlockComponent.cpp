@@ -350,7 +350,7 @@ void Vort3BlockComponent::filesDropped (const juce::StringArray& files, int, int
         }
         else
         {
-            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Block Libary Insert", error, {});
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Block Library Insert", error, {});
         }
     }
     SetDragHover (false);
