@@ -83,10 +83,11 @@ void ApplyReadoutRule (const juce::String& type, VortaneReadout& readout)
                 readout.SetText ("0");
             readout.SetInputRestrictions (rule.maxLength, rule.allowed != nullptr ? juce::String (rule.allowed)
                                                                                    : VortaneReadout::PROPERTIES::PrintableAscii());
-            // A number box keeps its value when what was typed is no number, as a knob's box does:
-            // the keys it refuses would otherwise leave an empty text that reads as 0.
-            if (const juce::String allowed (rule.allowed); allowed.isNotEmpty() && allowed.containsOnly (".-0123456789"))
-                readout.SetNumericInput (true, allowed.containsChar ('.'), allowed.containsChar ('-'), false, 0.0f, 0.0f);
+            // A page's number box keeps its value when what was typed is no number, as a knob's box
+            // does: the keys it refuses would otherwise leave an empty text that reads as 0. (The
+            // value boxes of the tool windows say themselves why they refuse a text.)
+            if (type == "readoutLeftLabel")
+                readout.SetNumericInput (true, true, true, false, 0.0f, 0.0f);
         }
 }
 } // namespace
