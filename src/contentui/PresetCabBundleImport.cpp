@@ -288,11 +288,7 @@ void PresetCabBundleImport::ImportEnded()
     auto* device = m_services.device;
     device->RefreshPresetNames();
     const auto& map = m_model.GetMap();
-    int cabs = 0, nams = 0;
-    for (auto* cab : map.cabs)
-        cabs += cab->importEntry ? 1 : 0;
-    for (auto* nam : map.nams)
-        nams += nam->importEntry ? 1 : 0;
+    const int cabs = m_model.CountImportedFiles (false), nams = m_model.CountImportedFiles (true);
     if (cabs > 0)
         device->RefreshCabinetNames();
     if (nams > 0 && device->IsNamSupported())

@@ -189,7 +189,7 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
         m_firstShowDone = true;
         if (m_services.settings != nullptr && m_services.settings->m_promptManagerLoad)
             Dialogs::Get().ShowMessage (Dialogs::Icon::Info, m_session.title,
-                                        Text (54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, "
+                                        Text (54, "This tool allows you to cut/copy/paste, drag-and-drop, swap, import/export, "
                                                   "clear, rename, audition and more.\n\nMaking backups with Firmlet is recommended "
                                                   "before working with critical data."));
     }

@@ -10,7 +10,7 @@
 namespace
 {
 constexpr const char* kTitle = "Rigwright III";
-constexpr const char* kLibraryTitle = "Block Libary Insert";
+constexpr const char* kLibraryTitle = "Block Library Insert";
 constexpr int kControllersBlock = 2;
 constexpr int kPerformBlock = 201;
 constexpr int kPerformEffectType = 58;

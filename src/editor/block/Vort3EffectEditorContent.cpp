@@ -191,6 +191,10 @@ void Vort3EffectEditorContent::AnswerTileDrop (int playedSlot, const juce::File&
     {
         m_tileDrop = std::make_unique<NamModelDropdown>();
         m_tileDrop->AddListener (this);
+        m_tileDrop->SetMetadataProvider ([this] (int slot, NAM_SLOT_INFO& out) {
+            auto* nam = m_services.Nam();
+            return nam != nullptr && nam->GetNamSlot (slot, out);
+        });
     }
     const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), playedSlot, GetNamScratchSlot());
     m_tileDrop->SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);

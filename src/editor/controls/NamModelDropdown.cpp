@@ -178,7 +178,12 @@ void NamModelDropdown::HandleDroppedFile (const juce::File& file)
     // Told here, once: the unit's names hold Latin-1 characters only.
     if (lost.isNotEmpty())
         text << lost << " cannot be held in the unit's names and became \"?\".\n";
-    text << (scratch ? juce::String ("Send to the scratchpad (TEMP)?") : "Install to slot " + juce::String (m_targetSlot + 1) + "?");
+    if (scratch)
+        text << "Send to the scratchpad (TEMP)?";
+    else if (const auto held = StoredModelName (m_targetSlot); held.isNotEmpty())
+        text << "Install to slot " << juce::String (m_targetSlot + 1) << ", replacing \"" << held << "\"?";
+    else
+        text << "Install to slot " << juce::String (m_targetSlot + 1) << "?";
     juce::Component::SafePointer<NamModelDropdown> self (this);
     Dialogs::Get().AskYesNo (Dialogs::Icon::Info, scratch ? "Audition NAM Model?" : "Install NAM Model?", text, "OK", "Cancel",
                              [self] (bool ok)
@@ -186,6 +191,15 @@ void NamModelDropdown::HandleDroppedFile (const juce::File& file)
                                  if (ok && self != nullptr)
                                      self->Confirmed();
                              });
+}
+
+juce::String NamModelDropdown::StoredModelName (int slot) const
+{
+    auto record = UnsetSlotRecord();
+    if (! m_metadataProvider || ! m_metadataProvider (slot, record))
+        return {};
+    const auto name = ReadNamSlotTexts (record).name.trim();
+    return name == "<EMPTY>" ? juce::String() : name;
 }
 
 void NamModelDropdown::Confirmed()

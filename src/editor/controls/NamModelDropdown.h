@@ -51,7 +51,7 @@ public:
     const juce::OwnedArray<juce::MidiMessage>& GetMessages() const { return m_messages; }
     bool IsDragHovering() const { return m_dragHover; }
 
-    /** Reads the file, asks the user and, on OK, builds the upload and tells the listeners. */
+    /** Reads the file, asks the user (naming the model an install replaces) and, on OK, builds the upload and tells the listeners. */
     void HandleDroppedFile (const juce::File& file);
 
     void CustomisePickerItem (const DROPDOWN_ITEM& item, SLC_ITEM& cell) override;
@@ -68,6 +68,8 @@ private:
     /** The model of the file in m_model, or the text telling why there is none. */
     bool ReadModel (const juce::File& file, juce::String& error);
     void Confirmed();
+    /** The name of the model the slot holds, from the metadata; empty for a free slot. */
+    juce::String StoredModelName (int slot) const;
 
     std::unique_ptr<NAM_MODEL_RECORD> m_model;
     std::function<bool (int, NAM_SLOT_INFO&)> m_metadataProvider;

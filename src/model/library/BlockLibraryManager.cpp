@@ -349,6 +349,44 @@ juce::String BlockLibraryManager::BuildSavePath (const BlockLibraryEntry& entry,
     return WithTrailingSeparator (GetLibraryFolder()) + folder + juce::File::getSeparatorString() + name + ".blk";
 }
 
+bool BlockLibraryManager::RenameEntry (BlockLibraryEntry& entry, const juce::String& name, juce::String& refusal)
+{
+    const juce::ScopedLock sl (m_lock);
+    refusal.clear();
+    const juce::File file (entry.GetFilePath());
+    if (entry.GetFilePath().isEmpty() || ! file.existsAsFile())
+    {
+        entry.SetName (name);
+        return true;
+    }
+    // The name part of the file name changes; what follows it (a save's time stamp) stays.
+    const auto cleanOf = [] (const juce::String& n) {
+        const auto clean = OutsideFileName (n.trim(), {}, 12);
+        return clean.isNotEmpty() ? clean : juce::String ("unnamed");
+    };
+    const auto stem = file.getFileNameWithoutExtension();
+    const auto oldClean = cleanOf (entry.GetName());
+    const auto tail = stem.startsWith (oldClean) ? stem.substring (oldClean.length()) : juce::String();
+    const auto target = file.getSiblingFile (cleanOf (name) + tail + file.getFileExtension());
+    if (target != file)
+    {
+        if (target.exists())
+        {
+            refusal = "The library already holds a file named \"" + target.getFileName()
+                      + "\". The entry keeps its name; choose another.";
+            return false;
+        }
+        if (! file.moveFileTo (target))
+        {
+            refusal = "The file \"" + file.getFullPathName() + "\" could not be renamed. The entry keeps its name.";
+            return false;
+        }
+        entry.SetFilePath (target.getFullPathName());
+    }
+    entry.SetName (name);
+    return true;
+}
+
 void BlockLibraryManager::SaveModifiedEntries()
 {
     const juce::ScopedLock sl (m_lock);

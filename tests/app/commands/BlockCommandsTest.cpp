@@ -145,7 +145,7 @@ TEST (BlockCommands, LibraryEntriesGoIntoTheCurrentChannelOrChannelZeroOfANewBlo
     rig.device.calls.clear();
     rig.target->InvokeLibraryInsert (999);
     EXPECT_TRUE (rig.device.calls.isEmpty());
-    EXPECT_EQ (rig.dialogs.GetShown().back().title, "Block Libary Insert");
+    EXPECT_EQ (rig.dialogs.GetShown().back().title, "Block Library Insert");
     EXPECT_EQ (rig.dialogs.LastText(), "Unable to complete Library Insert.\nLibrary object not found.");
 }
 

@@ -719,7 +719,7 @@ TEST_F (SongDialog, ImportingOneSetListWritesTheCurrentOneAndSixWriteTheFirstFou
     dialogs.AnswerNext (true);
     r.dialog->ImportSetlists();
     // The unit holds four: the question says that the last two are left out.
-    EXPECT_EQ (dialogs.LastText(), "You are about to overwrite 6 setlists.\n\nOn the way to the unit:\n"
+    EXPECT_EQ (dialogs.LastText(), "You are about to overwrite 4 setlists.\n\nOn the way to the unit:\n"
                                    "- 2 set lists are left out: the unit holds 4.\n\nDo you want to continue?");
     ASSERT_TRUE (r.Settle());
     for (int i = 0; i < 4; ++i)

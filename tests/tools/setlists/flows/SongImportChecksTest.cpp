@@ -91,3 +91,36 @@ TEST (SongImportChecks, ManyChangedNamesShowTheFirstThree)
     EXPECT_TRUE (lines[0].contains ("\"Long name 2\" becomes \"Long name\", ...")) << lines[0];
     EXPECT_FALSE (lines[0].contains ("Long name 3")) << lines[0];
 }
+
+TEST (SongImportChecks, TheSongsTakenAreTheDistinctNumbersTheUnitHas)
+{
+    struct Case { std::vector<int> ids; int taken; };
+    for (const auto& c : { Case { {}, 0 }, Case { { 0, 127 }, 2 }, Case { { 3, 3, 3 }, 1 }, Case { { -1, 128, 5000 }, 0 },
+                           Case { { 0, 1, 1, 128, 2 }, 3 } })
+    {
+        std::vector<SONG> songs;
+        for (const int id : c.ids)
+            songs.push_back (Song (id, "x"));
+        EXPECT_EQ (SongsTheUnitTakes (songs), c.taken) << c.ids.size();
+    }
+    std::vector<SONG> many;
+    for (int i = 0; i < 12765; ++i)
+        many.push_back (Song (i % 128, "x"));
+    EXPECT_EQ (SongsTheUnitTakes (many), 128);
+}
+
+// A long song name ran the import question wider than the main window: it wraps.
+TEST (SongImportChecks, ALongNameInTheQuestionIsBrokenOntoLines)
+{
+    const auto longName = juce::String::repeatedString ("Overdrive", 20); // 180 characters, no blank
+    const auto lines = SongImportChanges ({ Song (0, longName) }, 512);
+    ASSERT_EQ (lines.size(), 1);
+    const auto question = WithImportChanges ("You are about to overwrite 1 songs.\nDo you want to continue?", lines);
+    for (const auto& line : juce::StringArray::fromLines (question))
+        for (const auto& word : juce::StringArray::fromTokens (line, " ", ""))
+            EXPECT_LE (word.length(), 42) << word; // forty and the quotes around the name
+    EXPECT_EQ (question.removeCharacters ("\n").replace ("- ", ""),
+               ("You are about to overwrite 1 songs.On the way to the unit:" + lines[0] + "Do you want to continue?").replace ("- ", ""))
+        << "nothing lost on the way";
+    EXPECT_EQ (WithImportChanges ("Q.\nA?", { "Short words stay as they are." }), "Q.\n\nOn the way to the unit:\n- Short words stay as they are.\n\nA?");
+}
