@@ -331,7 +331,7 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
                 return fail ("Answer cut short from " + host);
             // Given up only after the whole time-out: the server took the request, or the
             // connection, and said nothing; a refused connection fails at once.
-            const bool waitedOut = juce::Time::getMillisecondCounterHiRes() - began >= request.timeoutMs;
+            const bool waitedOut = request.timeoutMs > 0 && juce::Time::getMillisecondCounterHiRes() - began >= request.timeoutMs;
             return fail ((waitedOut ? "No answer in time from " : "Could not reach ") + host);
         }
         HttpResponse response;
