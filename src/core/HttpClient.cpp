@@ -320,13 +320,19 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
             return fail ((group != nullptr && group->IsCancelled() ? "Stopped the answer from " : "Answer cut short from ") + host);
         };
 
+        const auto began = juce::Time::getMillisecondCounterHiRes();
         const bool connected = stream.connect (nullptr);
         if (! connected || stream.isError())
         {
             // A status without the rest (a stall, a reset) must not pass for an empty answer.
             if (group != nullptr && group->IsCancelled())
                 return fail ("Stopped the answer from " + host);
-            return fail ((stream.getStatusCode() > 0 ? "Answer cut short from " : "Could not reach ") + host);
+            if (stream.getStatusCode() > 0)
+                return fail ("Answer cut short from " + host);
+            // Given up only after the whole time-out: the server took the request, or the
+            // connection, and said nothing; a refused connection fails at once.
+            const bool waitedOut = request.timeoutMs > 0 && juce::Time::getMillisecondCounterHiRes() - began >= request.timeoutMs;
+            return fail ((waitedOut ? "No answer in time from " : "Could not reach ") + host);
         }
         HttpResponse response;
         response.status = stream.getStatusCode();

@@ -18,7 +18,7 @@ struct HttpRequest
     juce::StringPairArray headers;
     juce::MemoryBlock body;
     /** Connection time-out, and the stall limit: less than 100 bytes a second for this long
-        ends the exchange. */
+        ends the exchange, before any answer with "No answer in time from". */
     int timeoutMs = 30000;
     /** The whole exchange, redirects and body included: past this it ends with "No whole
         answer in time from", however steadily bytes trickle in. */

@@ -11,6 +11,11 @@ bool IsCutShort (const HttpResponse& response)
     return response.status == 0 && response.error.startsWith ("Answer cut short");
 }
 
+bool IsUnanswered (const HttpResponse& response)
+{
+    return response.status == 0 && response.error.startsWith ("No answer in time");
+}
+
 juce::String DescribeHttpFailure (const HttpResponse& response)
 {
     const int status = response.status;
@@ -21,6 +26,8 @@ juce::String DescribeHttpFailure (const HttpResponse& response)
         return response.error.substring (0, 1).toLowerCase() + response.error.substring (1);
     if (IsCutShort (response))
         return "the server stopped sending the file part-way";
+    if (IsUnanswered (response))
+        return "the server did not answer";
     if (status == 0)
         return "the server could not be reached";
     return "the server answered HTTP " + juce::String (status) + (status >= 500 ? ", a fault of the server" : "");
@@ -33,9 +40,11 @@ juce::String ExplainHttpFailure (const HttpResponse& response, const juce::Strin
         return {};
     if (IsRefusal (response))
         return cause + ".\n\nNothing was sent.";
+    // No file was asked for (a search, a feed): it is the answer that stopped.
     if (IsCutShort (response))
-        return cause + ".\n\nPlease " + retry + ".";
-    if (response.status == 0)
+        return "the server's answer stopped part-way.\n\nPlease " + retry + ".";
+    // A server reached but silent is slow or stuck: the network is not the likely cause.
+    if (response.status == 0 && ! IsUnanswered (response))
         return cause + ".\n\nPlease check the network connection, then " + retry + ".";
     return cause + ".\n\nPlease " + retry + " later.";
 }

@@ -3,6 +3,7 @@
 #include "capture/kit/OwnText.h"
 #include "capture/upload/UploadHelpers.h"
 #include "content/NamFileReader.h"
+#include "core/SafeFileWrite.h"
 #include "t3k/DisplayTexts.h"
 #include "t3k/WallClock.h"
 
@@ -628,8 +629,11 @@ void Uploader::Download (const t3k::Model& model, const juce::File& target, std:
         if (! result.ok())
             return callback (false, DescribeFailure (result.error, "Downloading the capture", 0));
         // Bytes that are no model, or a failed write, leave the old file as it was.
-        const auto failure = SaveNamDownload (target, *result.value, Utf8Literal ("The file couldn\xe2\x80\x99t be written."));
-        callback (failure.isEmpty(), failure);
+        if (NamDownloadRefusal (*result.value).isNotEmpty())
+            return callback (false, "The capture was downloaded, but it is not a NAM model.");
+        const auto written = ReplaceFileSafely (target, *result.value);
+        callback (written.wasOk(), written.wasOk() ? juce::String()
+                                                   : Utf8Literal ("The file couldn\xe2\x80\x99t be written: ") + written.getErrorMessage() + ".");
     }));
 }
 
