@@ -156,6 +156,34 @@ public:
         return true;
     }
 
+    /** Whether the screen shows the component's window at that point of it, not another
+        window stacked over it. */
+    bool IsUncoveredAt (juce::Component& c, juce::Point<int> local) const
+    {
+        auto* peer = c.getPeer();
+        if (m_display == nullptr || peer == nullptr)
+            return false;
+        const auto at = c.localPointToGlobal (local);
+        const auto root = DefaultRootWindow (m_display);
+        int x = 0, y = 0;
+        Window top = 0;
+        XTranslateCoordinates (m_display, root, root, at.x, at.y, &x, &y, &top);
+        // The top-level window there (a window manager's frame) holds the component's window.
+        for (auto w = (Window) (juce::pointer_sized_uint) peer->getNativeHandle(); w != 0 && w != root;)
+        {
+            if (w == top)
+                return true;
+            Window parentRoot = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (! XQueryTree (m_display, w, &parentRoot, &parent, &children, &count))
+                return false;
+            if (children != nullptr)
+                XFree (children);
+            w = parent;
+        }
+        return false;
+    }
+
 private:
     static juce::MouseInputSource Mouse() { return juce::Desktop::getInstance().getMainMouseSource(); }
 
