@@ -6,6 +6,7 @@
 #include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/flows/RackholdThread.h"
 #include "model/settings/Era3GlobalConfiguration.h"
+#include "widgets/DialogKeyboardFocus.h"
 #include "widgets/RectTextButton.h"
 #include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -181,6 +182,12 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
             m_slots.ScrollTo (select);
         }
     }
+    // The keys are the manager's from the first one (Escape closes it), also when it
+    // opens from a menu whose window had them.
+    if (auto* list = m_slots.List(); list != nullptr && list->isShowing())
+        GiveDialogKeyboardFocus (*list);
+    else if (isShowing())
+        GiveDialogKeyboardFocus (*this);
     FocusSlotList();
     m_searchBar.ListBanks (m_session.page->banks);
 
