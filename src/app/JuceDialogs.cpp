@@ -197,6 +197,9 @@ void JuceDialogs::OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box)
     // once, a name replaces the one offered.
     nameBox->setExplicitFocusOrder (1);
     nameBox->setSelectAllWhenFocused (true);
+    // The window would take the keys itself when the window manager hands them over after
+    // it is shown; not wanting them, it passes them to its first field, the name box.
+    box.setWantsKeyboardFocus (false);
     if (box.isShowing())
         GiveDialogKeyboardFocus (*nameBox);
     // Escape cancels as the chooser's Cancel does: the name box takes the key first, so

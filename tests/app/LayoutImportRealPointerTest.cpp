@@ -31,7 +31,7 @@ struct LayoutImportRealPointer : EditorAppRealPointer
             std::optional<int> result;
             auto shown = menu;
             shown.showMenuAsync (options, [&result] (int id) { result = id; });
-            if (Until ([&] { return openmenus::FindItem ("Import Layout...") != nullptr; }, 10000))
+            if (Until ([&] { return openmenus::FindItem ("Import Layout...") != nullptr; }))
             {
                 offered = true;
                 openmenus::FindItem ("Import Layout...")->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press);
@@ -42,7 +42,7 @@ struct LayoutImportRealPointer : EditorAppRealPointer
             return result.value_or (0);
         });
         ClickOnce (*button);
-        if (! Until ([&] { return offered; }, 10000))
+        if (! Until ([&] { return offered; }))
             return ::testing::AssertionFailure() << "the layout menu offers no import";
         return ::testing::AssertionSuccess();
     }
@@ -74,7 +74,7 @@ TEST_F (LayoutImportRealPointer, ALayoutFileThatCannotBeReadSaysWhy)
         dialogs.AnswerNext (true); // the layout is overwritten: yes
         dialogs.ChooseNext (file);
         ASSERT_TRUE (ImportLayout());
-        ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() > before + 2 && DeviceIdle(); }, 10000))
+        ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() > before + 2 && DeviceIdle(); }))
             << "the import said nothing after " << dialogs.LastText();
         EXPECT_EQ (dialogs.GetShown()[before + 1].kind, "chooser");
         EXPECT_EQ (dialogs.GetShown().back().text, juce::String (said)) << file.getFileName();
