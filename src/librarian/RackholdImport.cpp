@@ -43,12 +43,6 @@ const std::pair<int, const char*> kDefaults[] = {
 
 RACKHOLD_IMPORT_VERDICT Accept() { return { true, 0, {} }; }
 
-// A preset whose frame, sums, word count or data checksum disagree is damaged.
-bool IsWholePresetDump (const juce::MemoryBlock& dump, uint8_t model)
-{
-    PresetTranslator reader;
-    return reader.ParsePresetDump (dump, model);
-}
 RACKHOLD_IMPORT_VERDICT Refuse (int id) { return { false, id, GetRackholdImportDefault (id) }; }
 RACKHOLD_IMPORT_VERDICT Fixed (const char* text) { return { false, 0, text }; }
 

@@ -107,7 +107,7 @@ bool PresetFileOpener::OpenSysEx (const juce::File& file, uint8_t deviceModel, j
             m_bankModel = fileModel;
             SplitSysExMessages (data, kPresetHeaderFunction, fileModel, m_dumps);
             // A damaged preset is refused here, before it reaches the edit buffer.
-            if (PresetTranslator reader; m_dumps.size() == 1 && ! reader.ParsePresetDump (m_dumps.front(), fileModel))
+            if (m_dumps.size() == 1 && ! IsWholePresetDump (m_dumps.front(), fileModel))
             {
                 m_dumps.clear();
                 message = m_context.Text (kWarnUnsupported);
