@@ -160,19 +160,6 @@ const char* NameOf (KIND kind)
     return "another control";
 }
 
-/** A parameter whose layout name says it is switched on and off. */
-bool NamedAsSwitch (const juce::String& name)
-{
-    for (const char* end : { "BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE", "RUN", "EQON" })
-        if (name.endsWith (end))
-            return ! name.endsWith ("BYPASSMODE");
-    for (const char* global : { "GLOBAL_OUT1_PHASE", "GLOBAL_OUT2_PHASE", "GLOBAL_OUT3_PHASE", "GLOBAL_OUT4_PHASE",
-                                "GLOBAL_COPY_OUTPUT", "GLOBAL_LOGO" })
-        if (name == global)
-            return true;
-    return false;
-}
-
 /** Whether the device names the values by their numbers ("1" ... "10"): a count, which a
     knob turns through as well as a list does. */
 bool NamesACount (int effectType, int paramId, const VORT3_EMULATOR_PARAM& p)
@@ -194,7 +181,7 @@ juce::String WrongKind (KIND kind, int effectType, int paramId, const VORT3_EMUL
     const int items = list ? (int) p.highLimit - (int) p.lowLimit + 1 : 0;
     const auto* table = GetParameterNameTable (effectType);
     const auto name = table != nullptr ? LookupIdName (table, paramId) : juce::String();
-    if (NamedAsSwitch (name) && (! list || items != 2))
+    if (IsSwitchParameterName (name) && (! list || items != 2))
         return "the device gives no on/off for a switch";
     if (kind == KIND::toggle && items != 2)
         return juce::String ("a toggle for ") + (list ? juce::String (items) + " items" : juce::String ("a range"));
