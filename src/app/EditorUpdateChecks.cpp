@@ -215,7 +215,7 @@ void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
     const auto failure = m_update->GetDownloadFailure();
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Software Update",
                                 result == 3 && (refusal.isNotEmpty() || failure.isNotEmpty())
-                                    ? ExplainFailedDownload ("installer", refusal, failure, {}, "download the update again")
+                                    ? ExplainFailedDownload ("installer", refusal, failure, m_update->GetDownloadFailureKind(), {}, "download the update again")
                                     : juce::String ("Download error."));
 }
 
