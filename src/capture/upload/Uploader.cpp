@@ -4,6 +4,7 @@
 #include "capture/upload/UploadHelpers.h"
 #include "content/NamFileReader.h"
 #include "t3k/DisplayTexts.h"
+#include "t3k/NamDownloadSave.h"
 #include "t3k/WallClock.h"
 
 namespace ncu
@@ -628,8 +629,13 @@ void Uploader::Download (const t3k::Model& model, const juce::File& target, std:
         if (! result.ok())
             return callback (false, DescribeFailure (result.error, "Downloading the capture", 0));
         // Bytes that are no model, or a failed write, leave the old file as it was.
-        const auto failure = SaveNamDownload (target, *result.value, Utf8Literal ("The file couldn\xe2\x80\x99t be written."));
-        callback (failure.isEmpty(), failure);
+        switch (t3k::SaveNamDownload (target, *result.value))
+        {
+            case t3k::NamSave::written: return callback (true, {});
+            case t3k::NamSave::notNam: return callback (false, kNotNamDownloadText);
+            case t3k::NamSave::notWritten: break;
+        }
+        callback (false, Utf8Literal ("The file couldn\xe2\x80\x99t be written."));
     }));
 }
 
