@@ -252,6 +252,23 @@ struct EditorWithDefinitions : EditorOnEmulatorRig
     std::unique_ptr<Vort3ControlManager> controls;
 };
 
+/** The parameter's control on the first of its type's pages that shows it; null on none. */
+VEXLEffectParam* FindOnItsPage (EditorWithDefinitions& e, int effectType, const char* parameter)
+{
+    const int paramId = LookupParameterNameId (effectType, parameter);
+    if (paramId < 0)
+        return ADD_FAILURE() << parameter << " names no parameter", nullptr;
+    const auto block = e.Show (effectType);
+    VEXLEffectParam* control = nullptr;
+    for (int step = 0; step < 10 && control == nullptr; ++step)
+    {
+        if (step > 0)
+            e.editor->ChangePage (true);
+        control = e.editor->FindControl (block, (uint16_t) paramId);
+    }
+    return control;
+}
+
 /** What a page reader needs of the window that polls the emulator: the rig, a wait that
     lets the window poll until the condition holds, whether its requests are all answered,
     whether it has taken the device's reply for a parameter, and a last refresh of its
@@ -486,19 +503,9 @@ TEST (EditorPagesRead, SettingsShowTheirValuesInTheirUnitsAndNames)
         { 1, "GLOBAL_OFFSET1", "0.0 ct" },         { 1, "GLOBAL_OFFSET6", "0.0 ct" },
     };
     EditorWithDefinitions e;
-    auto& editor = *e.editor;
     for (const auto& c : cases)
     {
-        const int paramId = LookupParameterNameId (c.effectType, c.parameter);
-        ASSERT_GE (paramId, 0) << c.parameter;
-        const auto block = e.Show (c.effectType);
-        VEXLEffectParam* control = nullptr;
-        for (int step = 0; step < 10 && control == nullptr; ++step)
-        {
-            if (step > 0)
-                editor.ChangePage (true);
-            control = editor.FindControl (block, (uint16_t) paramId);
-        }
+        auto* control = FindOnItsPage (e, c.effectType, c.parameter);
         ASSERT_NE (control, nullptr) << c.parameter << " is on no page";
         auto shown = [&] { return ShownTexts (*control); };
         e.Until ([&] { return shown().contains (c.shown, true); });
@@ -528,19 +535,9 @@ TEST (EditorPagesRead, SwitchesReadAsSwitchesAndMidiNumbersAsNumbers)
         { 1, "GLOBAL_CS_OFF_VAL_BEGIN", KIND::readout, number },
     };
     EditorWithDefinitions e;
-    auto& editor = *e.editor;
     for (const auto& c : cases)
     {
-        const int paramId = LookupParameterNameId (c.effectType, c.parameter);
-        ASSERT_GE (paramId, 0) << c.parameter;
-        const auto block = e.Show (c.effectType);
-        VEXLEffectParam* control = nullptr;
-        for (int step = 0; step < 10 && control == nullptr; ++step)
-        {
-            if (step > 0)
-                editor.ChangePage (true);
-            control = editor.FindControl (block, (uint16_t) paramId);
-        }
+        auto* control = FindOnItsPage (e, c.effectType, c.parameter);
         ASSERT_NE (control, nullptr) << c.parameter << " is on no page";
         EXPECT_STREQ (NameOf (KindOf (*control)), NameOf (c.kind)) << c.parameter;
         if (c.shown.isEmpty())
