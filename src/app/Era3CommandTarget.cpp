@@ -3,7 +3,7 @@
 #include "app/commands/BlockMenus.h"
 #include "app/commands/DeviceNotificationRules.h"
 #include "app/panels/PickerSlot.h"
-#include "core/ProgramLauncher.h"
+#include "core/OpenOrTell.h"
 #include "device/link/SysExUtils.h"
 #include "device/manager/DeviceEventsListening.h"
 #include "widgets/DeviceEnumerator.h"
@@ -514,7 +514,7 @@ bool Era3CommandTarget::DispatchSettings (int id)
             const auto log = id == 2548 ? juce::File (settings->m_blocksDefsDir).getChildFile ("block_library.log")
                                         : juce::File (settings->GetContentFolder()).getChildFile ("preset_translator.log");
             if (log.existsAsFile())
-                ProgramLauncher::Get().Open (log);
+                OpenOrTell (log, id == 2548 ? "The Block Library log" : "The Preset Translator log", kTitle);
             else
                 Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle,
                                             id == 2548 ? "The Block Library log has not been created."

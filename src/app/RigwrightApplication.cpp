@@ -5,6 +5,7 @@
 
 #include "app/FirstRunPorts.h"
 #include "app/JuceDialogs.h"
+#include "app/MessagesAfterStartUp.h"
 #include "app/LanguageTextTables.h"
 #include "app/MainAppWindow.h"
 #include "app/native/TerminationSignal.h"
@@ -50,7 +51,7 @@ RigwrightApplication::OwnDialogs::~OwnDialogs()
 
 RigwrightApplication::RigwrightApplication()
     : Era3Application (&m_services, kApplicationName),
-      m_dialogs (std::make_unique<JuceDialogs>()),
+      m_dialogs (std::make_unique<MessagesAfterStartUp> (std::make_unique<JuceDialogs>())),
       m_quit (&CloseMenusAndQuit)
 {
 }
@@ -129,6 +130,9 @@ void RigwrightApplication::initialise (const juce::String&)
     auto archive = OpenBuiltInSkinArchive();
     if (! InitialiseServices (m_services, *archive, this, m_services.IsFirstRun()))
     {
+        // No window comes: what went wrong is shown now, as the start gives up.
+        if (auto* held = dynamic_cast<MessagesAfterStartUp*> (m_dialogs.dialogs.get()))
+            held->WindowShown();
         systemRequestedQuit();
         return;
     }
@@ -137,6 +141,12 @@ void RigwrightApplication::initialise (const juce::String&)
     m_mainWindow.reset();
     m_mainWindow = std::make_unique<MainAppWindow> (m_services);
     ShowTooltipsIn (*m_mainWindow);
+    // What start-up had to tell comes in front of the window, once it is on the screen.
+    if (auto* held = dynamic_cast<MessagesAfterStartUp*> (m_dialogs.dialogs.get()))
+        juce::MessageManager::callAsync ([held, window = juce::Component::SafePointer<MainAppWindow> (m_mainWindow.get())] {
+            if (window != nullptr)
+                held->WindowShown();
+        });
 }
 
 void RigwrightApplication::ShutdownServices (SingletonContainer& services, bool saveSettings)

@@ -4,6 +4,7 @@
 #include "contentui/IrCaptureFiles.h"
 #include "contentui/IrCaptureHelp.h"
 #include "core/Dialogs.h"
+#include "core/SaveFileChoice.h"
 #include "core/SkinValueParsers.h"
 #include "device/family/ParamIds.h"
 #include "editor/block/EditorPageLayoutReader.h"
@@ -568,18 +569,18 @@ void IrCaptureDialog::ExportCapture()
         folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName();
     const auto name = GetName();
     juce::Component::SafePointer<IrCaptureDialog> self (this);
-    Dialogs::Get().ChooseFile (true, "Save", SuggestCaptureFile (juce::File (folder), name), "*.syx",
-                               [self, name] (juce::File file) {
-                                   if (self == nullptr || file == juce::File())
-                                       return;
-                                   if (auto* settings = self->m_services.settings)
-                                       settings->m_mruDirectory = file.getParentDirectory().getFullPathName();
-                                   const auto written = WriteCaptureFiles (file, name, self->m_session.GetRawData(),
-                                                                           self->m_session.GetSamples());
-                                   if (written.failed())
-                                       Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kExportTitle,
-                                                                   written.getErrorMessage());
-                               });
+    ChooseFileToSave ("Save", SuggestCaptureFile (juce::File (folder), name), "*.syx",
+                      [self, name] (juce::File file) {
+                          if (self == nullptr || file == juce::File())
+                              return;
+                          if (auto* settings = self->m_services.settings)
+                              settings->m_mruDirectory = file.getParentDirectory().getFullPathName();
+                          const auto written = WriteCaptureFiles (file, name, self->m_session.GetRawData(),
+                                                                  self->m_session.GetSamples());
+                          if (written.failed())
+                              Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kExportTitle,
+                                                          written.getErrorMessage());
+                      });
 }
 
 void IrCaptureDialog::ShowHelp (const juce::String& buttonName)

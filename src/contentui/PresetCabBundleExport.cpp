@@ -4,6 +4,7 @@
 #include "contentui/BundleDialogParts.h"
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
+#include "core/SaveFileChoice.h"
 #include "core/SkinValueParsers.h"
 #include "device/family/BlockIds.h"
 #include "device/family/CabSlots.h"
@@ -437,7 +438,7 @@ void PresetCabBundleExport::SaveBundle()
         m_services.settings->GetMruDirectory (folder);
     const auto start = OutsideNameFile (juce::File (folder), m_map.presetName, {}, "preset");
     juce::Component::SafePointer<PresetCabBundleExport> self (this);
-    Dialogs::Get().ChooseFile (true, title, start, "*.vexlBundle", [self] (juce::File file) {
+    ChooseFileToSave (title, start, "*.vexlBundle", [self] (juce::File file) {
         if (self != nullptr && file != juce::File())
             self->WriteBundle (file);
     });

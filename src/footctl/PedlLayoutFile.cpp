@@ -1,5 +1,6 @@
 #include "footctl/PedlLayoutFile.h"
 
+#include "core/ChosenFileRead.h"
 #include "core/SafeFileWrite.h"
 #include "core/SkinArchive.h"
 #include "core/UntrustedXml.h"
@@ -9,6 +10,9 @@
 
 namespace
 {
+// As the songs import says it: these first words, then the cause.
+constexpr const char* kBadLayoutFile = "Bad file. ";
+
 constexpr int kSwitches = 12, kValues = 6, kLinks = 4;
 constexpr int kLastCategory = 13, kLastRingColour = 12, kLastLinkTarget = 9, kLastView = 2, kLastOverride = 23;
 constexpr int kNameLength = 32, kLabelLength = 11;
@@ -174,7 +178,7 @@ juce::Result ParsePedlLayoutDocument (const void* data, size_t size, juce::Array
 {
     const auto root = ParseUntrustedXml (data, size);
     if (root == nullptr)
-        return juce::Result::fail ("Unable to open file.");
+        return juce::Result::fail (juce::String (kBadLayoutFile) + kNotXmlDocumentCause);
     const int version = ReadInt (*root, "version", 0) & 0xFFFF;
     fileDevice.model = (uint8_t) (ReadInt (*root, "deviceId", 0) & 0xFF);
     fileDevice.major = (uint32_t) ReadInt (*root, "deviceMajor", 0);
@@ -205,8 +209,8 @@ juce::Result ReadPedlLayoutFile (const DEVICE_INFO& connected, const juce::File&
                                  DEVICE_INFO& fileDevice)
 {
     juce::MemoryBlock data;
-    if (! file.existsAsFile() || ReadFileBounded (file, kMaxPedlLayoutFileBytes, data).failed())
-        return juce::Result::fail ("Unable to open file.");
+    if (const auto read = ReadChosenFile (file, kMaxPedlLayoutFileBytes, data); read.failed())
+        return juce::Result::fail (kBadLayoutFile + read.getErrorMessage());
     juce::Array<PEDL_LAYOUT> read;
     const auto result = ParsePedlLayoutDocument (data.getData(), data.getSize(), read, fileDevice);
     if (result.failed())

@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "core/ProgramLauncher.h"
+#include "core/SaveFileChoice.h"
 #include "core/SkinArchive.h"
 #include "core/SkinValueParsers.h"
 #include "librarian/BrowserBank.h"
@@ -492,26 +493,26 @@ void BrowserListComponent::SaveAsBank()
     if (m_config != nullptr)
         m_config->GetMruDirectory (start);
     juce::Component::SafePointer<BrowserListComponent> self (this);
-    Dialogs::Get().ChooseFile (true, LanguageText (kTextSaveBankTitle), juce::File (start), "*.syx",
-                               [self] (juce::File chosen) {
-                                   if (self == nullptr || chosen == juce::File())
-                                       return;
-                                   auto* entries = self->GetCurrentList();
-                                   if (entries == nullptr)
-                                       return;
-                                   if (! chosen.getFileExtension().equalsIgnoreCase (".syx"))
-                                       chosen = juce::File (chosen.getFullPathName() + ".syx");
-                                   const uint8_t model = self->m_deviceInfo.model != 0 ? self->m_deviceInfo.model : 0x10;
-                                   int failed = 0;
-                                   const auto bank = BuildBrowserBank (*entries, self->m_mode, model, failed);
-                                   if (failed > 0)
-                                       self->ShowWarning (FormatUnusableNamText (failed));
-                                   const auto written = WriteBlockToFile (chosen.getFullPathName(), bank);
-                                   if (written.failed())
-                                       self->ShowWarning (written.getErrorMessage());
-                                   else if (self->m_config != nullptr)
-                                       self->m_config->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
-                               });
+    ChooseFileToSave (LanguageText (kTextSaveBankTitle), juce::File (start), "*.syx",
+                      [self] (juce::File chosen) {
+                          if (self == nullptr || chosen == juce::File())
+                              return;
+                          auto* entries = self->GetCurrentList();
+                          if (entries == nullptr)
+                              return;
+                          if (! chosen.getFileExtension().equalsIgnoreCase (".syx"))
+                              chosen = juce::File (chosen.getFullPathName() + ".syx");
+                          const uint8_t model = self->m_deviceInfo.model != 0 ? self->m_deviceInfo.model : 0x10;
+                          int failed = 0;
+                          const auto bank = BuildBrowserBank (*entries, self->m_mode, model, failed);
+                          if (failed > 0)
+                              self->ShowWarning (FormatUnusableNamText (failed));
+                          const auto written = WriteBlockToFile (chosen.getFullPathName(), bank);
+                          if (written.failed())
+                              self->ShowWarning (written.getErrorMessage());
+                          else if (self->m_config != nullptr)
+                              self->m_config->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
+                      });
 }
 
 void BrowserListComponent::SortEntries (int sort)

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
+#include "core/SaveFileChoice.h"
 #include "librarian/PickerView.h"
 #include "model/settings/GlobalConfiguration.h"
 
@@ -22,11 +23,11 @@ void PickerListExport::Ask()
         m_settings->GetMruDirectory (folder);
     const juce::File start = folder.isNotEmpty() ? juce::File (folder)
                                                  : juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-    Dialogs::Get().ChooseFile (true, "Export List Items", start, "*.txt",
-                               [weak = juce::WeakReference<PickerListExport> (this)] (juce::File file) {
-                                   if (weak == nullptr || file == juce::File())
-                                       return;
-                                   if (const auto result = weak->Write (file); result.failed())
-                                       Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III", result.getErrorMessage());
-                               });
+    ChooseFileToSave ("Export List Items", start, "*.txt",
+                      [weak = juce::WeakReference<PickerListExport> (this)] (juce::File file) {
+                          if (weak == nullptr || file == juce::File())
+                              return;
+                          if (const auto result = weak->Write (file); result.failed())
+                              Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Rigwright III", result.getErrorMessage());
+                      });
 }

@@ -5,6 +5,7 @@
 #include "content/NamDumpCodec.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
+#include "device/presets/PresetDumpCheck.h"
 #include "device/presets/PresetTranslator.h"
 #include "model/settings/GlobalConfiguration.h"
 
@@ -45,6 +46,7 @@ RACKHOLD_IMPORT_VERDICT Accept() { return { true, 0, {} }; }
 
 RACKHOLD_IMPORT_VERDICT Refuse (int id) { return { false, id, GetRackholdImportDefault (id) }; }
 RACKHOLD_IMPORT_VERDICT Fixed (const char* text) { return { false, 0, text }; }
+RACKHOLD_IMPORT_VERDICT Damaged() { return { false, 0, juce::String ("Unable to import file.\n") + kDamagedPresetText }; }
 
 // The tab's row of the table, before several files turn a refusal into 34, 35 or 36.
 RACKHOLD_IMPORT_VERDICT JudgeByTable (int tab, const juce::String& extension, const juce::MemoryBlock& data,
@@ -60,7 +62,7 @@ RACKHOLD_IMPORT_VERDICT JudgeByTable (int tab, const juce::String& extension, co
             if (tab != TAB_PRESETS)
                 return Refuse (28);
             if (AreModelsCompatible (deviceModel, fileModel, differs))
-                return IsWholePresetDump (data, fileModel) ? Accept() : Refuse (67);
+                return ArePresetDumpsWhole (data, fileModel) ? Accept() : Damaged();
             {
                 auto verdict = Refuse (31);
                 verdict.text = verdict.text.replace ("<VEXLMODEL>", GetDeviceModelName (fileModel));

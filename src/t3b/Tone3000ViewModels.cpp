@@ -4,6 +4,7 @@
 
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
+#include "core/SaveFileChoice.h"
 #include "t3b/AssetPage.h"
 #include "t3b/DownloadPanel.h"
 #include "t3b/GearStyles.h"
@@ -184,7 +185,7 @@ void Tone3000View::SaveModels (const juce::StringArray& names, const juce::Array
             Alert ("Could not save the NAM models to " + chosen.getFullPathName());
     });
     if (names.size() == 1)
-        Dialogs::Get().ChooseFile (true, "Save NAM model", OutsideNameFile (start, names[0], ".nam", "model"), "*.nam", write);
+        ChooseFileToSave ("Save NAM model", OutsideNameFile (start, names[0], ".nam", "model"), "*.nam", write);
     else
         Dialogs::Get().ChooseFolder ("Choose a folder for the NAM models", start, write);
 }

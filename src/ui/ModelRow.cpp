@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
+#include "core/SaveFileChoice.h"
 #include "t3k/Client.h"
 #include "t3k/DisplayTexts.h"
 #include "t3k/audio/PreviewPlayer.h"
@@ -91,7 +92,7 @@ void ModelRow::download()
         }));
         return;
     }
-    Dialogs::Get().ChooseFile (true, kSaveTitle, defaultSaveFile(), {}, m_scope.wrap ([this] (juce::File chosen) {
+    ChooseFileToSave (kSaveTitle, defaultSaveFile(), {}, m_scope.wrap ([this] (juce::File chosen) {
         if (chosen == juce::File())
             return;
         downloadButton.setEnabled (false);
@@ -115,7 +116,7 @@ void ModelRow::download()
 
 void ModelRow::saveDataToFile (juce::MemoryBlock data)
 {
-    Dialogs::Get().ChooseFile (true, kSaveTitle, defaultSaveFile(), {}, m_scope.wrap ([this, data = std::move (data)] (juce::File chosen) {
+    ChooseFileToSave (kSaveTitle, defaultSaveFile(), {}, m_scope.wrap ([this, data = std::move (data)] (juce::File chosen) {
         if (chosen != juce::File())
             writeChosen (chosen, data);
     }));

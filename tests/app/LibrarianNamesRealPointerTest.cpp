@@ -150,7 +150,9 @@ TEST_F (LibrarianNamesRealPointer, ADamagedPresetDroppedOnAnEmptySlotIsRefused)
     ASSERT_TRUE (target->isInterestedInFileDrag ({ file.getFullPathName() }));
     target->filesDropped ({ file.getFullPathName() }, 4, 4);
     ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() > before; }, 10000)) << "the drop says nothing";
-    EXPECT_EQ (dialogs.GetShown().back().text, "Unable to import file.\nThe selected file format is not supported.");
+    // Issue 157: it was told "The selected file format is not supported.".
+    EXPECT_EQ (dialogs.GetShown().back().text,
+               "Unable to import file.\nThe selected preset file is damaged: its data does not match its checksum.");
     EXPECT_EQ (SlotNames()[empty], kVort3EmulatorEmptySlotName);
     int flags = 0;
     Librarian().GetCurrentPage().slots.GetSlotFlags (empty, flags);

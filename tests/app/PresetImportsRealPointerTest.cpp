@@ -402,7 +402,9 @@ TEST_F (PresetImportsRealPointer, ADamagedPresetFileIsRefusedAtImportPreset)
     dialogs.ChooseNext (file);
     ASSERT_TRUE (FromPresetMenu ("Import Preset..."));
     ASSERT_TRUE (Until ([&] { return dialogs.GetShown().size() > before && Idle(); })) << "the import says nothing";
-    EXPECT_EQ (dialogs.GetShown().back().text, "Unable to import file.\nThe selected file format is not supported.");
+    // Issue 157: it was told "The selected file format is not supported.".
+    EXPECT_EQ (dialogs.GetShown().back().text,
+               "Unable to import file.\nThe selected preset file is damaged: its data does not match its checksum.");
     EXPECT_EQ (emulator->GetState().edit.current.name.trim(), "Twin Amps");
     EXPECT_TRUE (ShowsName ("Twin Amps"));
     Keep ("06_damaged_refused");

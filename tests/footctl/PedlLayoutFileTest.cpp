@@ -150,7 +150,9 @@ TEST_F (LayoutFile, VersionsAndDeviceIdsAreReadAsTheDeviceHoldsThem)
     }
 }
 
-TEST_F (LayoutFile, WhatIsNotALayoutFileCannotBeOpened)
+// Issue 157: a half, random, empty or oversized file was refused only with "Unable to open
+// file.": the refusal names the cause, in the words the songs import uses.
+TEST_F (LayoutFile, WhatIsNotALayoutFileCannotBeOpenedAndSaysWhy)
 {
     juce::Array<PEDL_LAYOUT> layouts;
     DEVICE_INFO device;
@@ -158,10 +160,31 @@ TEST_F (LayoutFile, WhatIsNotALayoutFileCannotBeOpened)
     plain.replaceWithText ("just some text");
     const auto cut = folder / "cut.pedllayout";
     cut.replaceWithText (V2 ("<Pedl-Layout valid=\"1\">").dropLastCharacters (10));
-    for (const auto& file : { folder.Get(), folder / "missing.pedllayout", plain, cut })
+    const auto empty = folder / "empty.pedllayout";
+    empty.create();
+    const auto random = folder / "random.pedllayout";
+    juce::MemoryBlock noise (4096);
+    juce::Random (157).fillBitsRandomly (noise.getData(), noise.getSize());
+    random.replaceWithData (noise.getData(), noise.getSize());
+    const auto large = folder / "large.pedllayout";
+    {
+        juce::FileOutputStream out (large);
+        ASSERT_TRUE (out.openedOk());
+        ASSERT_TRUE (out.writeRepeatedByte (' ', (size_t) kMaxPedlLayoutFileBytes + 1));
+    }
+    const std::pair<juce::File, const char*> cases[] = {
+        { folder.Get(), "It is a folder." },
+        { folder / "missing.pedllayout", "There is no such file." },
+        { empty, "It is empty." },
+        { plain, "It is not a well-formed XML document." },
+        { cut, "It is not a well-formed XML document." },
+        { random, "It is not a well-formed XML document." },
+        { large, "It is larger than 8 MB, more than such a file holds." },
+    };
+    for (const auto& [file, cause] : cases)
     {
         const auto result = ReadPedlLayoutFile (kDevice, file, layouts, device);
-        EXPECT_EQ (result.getErrorMessage(), "Unable to open file.") << file.getFullPathName();
+        EXPECT_EQ (result.getErrorMessage(), juce::String ("Bad file. ") + cause) << file.getFullPathName();
     }
     EXPECT_TRUE (layouts.isEmpty());
     EXPECT_EQ (WritePedlLayoutFile (kDevice, folder.Get(), {}).getErrorMessage(), "Unable to create file.");

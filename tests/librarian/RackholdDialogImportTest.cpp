@@ -156,7 +156,9 @@ TEST (RackholdDialogImport, ARefusedDropSaysWhyAndImportsNone)
         { 2, { cab.getFullPathName() }, kRackholdStandardIntoPlenix },
         { 0, { preset.getFullPathName(), bundle.getFullPathName() }, kRackholdBundleRefusal },
         { 1, { (tmp / "gone.wav").getFullPathName() }, GetRackholdImportDefault (67) },
-        { 0, { damaged.getFullPathName() }, GetRackholdImportDefault (67) },
+        // Issue 157: it was told "The selected file format is not supported.".
+        { 0, { damaged.getFullPathName() },
+          "Unable to import file.\nThe selected preset file is damaged: its data does not match its checksum." },
         { 1, { cutWav.getFullPathName() }, "\"cut.wav\"" + damagedWav },
         { 2, { hugeWav.getFullPathName() }, "\"huge.wav\"" + damagedWav },
         { 1, { emptyWav.getFullPathName() }, "\"empty.wav\" is not a mono or stereo WAV file." },

@@ -3,6 +3,7 @@
 #include "app/commands/NameListText.h"
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
+#include "core/SaveFileChoice.h"
 #include "model/settings/GlobalConfiguration.h"
 
 namespace
@@ -19,7 +20,7 @@ void ListExports::ChooseAndWrite (const juce::String& title, const juce::String&
         settings->GetMruDirectory (folder);
     const auto start = folder.isNotEmpty() ? juce::File (folder).getChildFile (defaultName) : juce::File();
     auto* settings = m_context.settings;
-    Dialogs::Get().ChooseFile (true, title, start, "*.txt", [settings, title, text] (juce::File file) {
+    ChooseFileToSave (title, start, "*.txt", [settings, title, text] (juce::File file) {
         if (file == juce::File())
             return;
         // Through a temporary file: a failed write leaves the old list as it was.

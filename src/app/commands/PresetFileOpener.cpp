@@ -6,6 +6,7 @@
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "device/presets/BUNDLE_MAP.h"
+#include "device/presets/PresetDumpCheck.h"
 #include "device/presets/PresetTranslator.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "model/settings/SnapshotList.h"
@@ -107,10 +108,10 @@ bool PresetFileOpener::OpenSysEx (const juce::File& file, uint8_t deviceModel, j
             m_bankModel = fileModel;
             SplitSysExMessages (data, kPresetHeaderFunction, fileModel, m_dumps);
             // A damaged preset is refused here, before it reaches the edit buffer.
-            if (m_dumps.size() == 1 && ! IsWholePresetDump (m_dumps.front(), fileModel))
+            if (m_dumps.size() == 1 && ! ArePresetDumpsWhole (m_dumps.front(), fileModel))
             {
                 m_dumps.clear();
-                message = m_context.Text (kWarnUnsupported);
+                message = juce::String ("Unable to import file.\n") + kDamagedPresetText;
                 return false;
             }
             if (m_dumps.size() == 1)

@@ -2,7 +2,7 @@
 
 #include "app/commands/UsbFirmwareCheck.h"
 #include "core/Dialogs.h"
-#include "core/ProgramLauncher.h"
+#include "core/OpenOrTell.h"
 #include "core/WebPages.h"
 #include "model/settings/GlobalConfiguration.h"
 #include "model/settings/SnapshotList.h"
@@ -45,7 +45,7 @@ bool ToolsCommands::Dispatch (int id)
                     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Show Snapshots",
                                                 "Unable to open Snapshots directory: " + made.getErrorMessage());
             if (folder.isDirectory())
-                ProgramLauncher::Get().Open (folder);
+                OpenOrTell (folder, "The Snapshots folder", "Show Snapshots");
             return true;
         }
         case 1304:

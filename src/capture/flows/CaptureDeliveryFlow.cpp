@@ -6,6 +6,7 @@
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
+#include "core/SaveFileChoice.h"
 #include "t3k/Client.h"
 #include "t3k/DisplayTexts.h"
 
@@ -206,23 +207,19 @@ void CaptureDeliveryFlow::AskWhereToSave (const juce::String& name, std::functio
     const auto start = m_lastSaveFolder.isDirectory() ? m_lastSaveFolder : DownloadsFolder();
     // A newer chooser replaces this one: its answer is not used.
     const int generation = ++m_chooserGeneration;
-    Dialogs::Get().ChooseFile (true, "Save the capture", OutsideNameFile (start, name, ".nam", "Capture"), "*.nam",
-                               m_alive.wrap ([this, save = std::move (save), generation] (juce::File chosen) {
-                                   if (generation != m_chooserGeneration || chosen == juce::File())
-                                       return;
-                                   const auto file = chosen.withFileExtension (".nam");
-                                   m_lastSaveFolder = file.getParentDirectory();
-                                   // The chooser only asked about the name as typed.
-                                   if (file != chosen && file.exists())
-                                   {
-                                       m_dialogs.ShowConfirm ("DOWNLOAD",
-                                                              Quoted (EscapeMarkup (file.getFileName()))
-                                                                  + " already exists. Do you want to replace it?",
-                                                              "Replace", [save, file] { save (file); });
-                                       return;
-                                   }
-                                   save (file);
-                               }));
+    // The question is the window's own.
+    auto ask = m_alive.wrap ([this] (const juce::File& file, std::function<void (bool)> answer) {
+        m_dialogs.ShowConfirm ("DOWNLOAD", Quoted (EscapeMarkup (file.getFileName())) + " already exists. Do you want to replace it?",
+                               "Replace", [answer] { answer (true); }, [answer] { answer (false); });
+    });
+    ChooseFileToSave ("Save the capture", OutsideNameFile (start, name, ".nam", "Capture"), "*.nam",
+                      m_alive.wrap ([this, save = std::move (save), generation] (juce::File file) {
+                          if (generation != m_chooserGeneration || file == juce::File())
+                              return;
+                          m_lastSaveFolder = file.getParentDirectory();
+                          save (file);
+                      }),
+                      std::move (ask), ExtensionRule::replace);
 }
 
 void CaptureDeliveryFlow::SaveModelAs (const t3k::Model& model, const juce::File& file)

@@ -7,6 +7,7 @@
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
+#include "core/SaveFileChoice.h"
 
 namespace ncu
 {
@@ -19,26 +20,19 @@ void CapturePage::OnRowSaveWav (int row)
     const auto start = OutsideNameFile (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Downloads"), name,
                                         {}, "Capture.wav");
     juce::Component::SafePointer<CapturePage> page (this);
-    Dialogs::Get().ChooseFile (true, "Save the recording", start, "*.wav", [page, recording] (juce::File chosen) {
-        if (page == nullptr || chosen == juce::File())
-            return;
-        const auto file = chosen.withFileExtension ("wav");
-        // The chooser warned about the file it was given, not about the one the extension makes.
-        if (file != chosen && file.existsAsFile() && page->onConfirm)
-        {
-            page->onConfirm ("SAVE RECORDING",
-                             ExpandPlaceholders ("\u201c") + EscapeMarkup (file.getFileName())
-                                 + ExpandPlaceholders ("\u201d already exists. Replace it?"),
-                             "Replace",
-                             [page, recording, file] {
-                                 if (page != nullptr)
-                                     page->WriteWav (recording, file);
-                             },
-                             [] {});
-            return;
-        }
-        page->WriteWav (recording, file);
-    });
+    // The question is the window's own; without one the recording is not written over.
+    auto ask = [page] (const juce::File& file, std::function<void (bool)> answer) {
+        if (page == nullptr || ! page->onConfirm)
+            return answer (false);
+        page->onConfirm ("SAVE RECORDING",
+                         ExpandPlaceholders ("\u201c") + EscapeMarkup (file.getFileName())
+                             + ExpandPlaceholders ("\u201d already exists. Replace it?"),
+                         "Replace", [answer] { answer (true); }, [answer] { answer (false); });
+    };
+    ChooseFileToSave ("Save the recording", start, "*.wav", [page, recording] (juce::File file) {
+        if (page != nullptr && file != juce::File())
+            page->WriteWav (recording, file);
+    }, std::move (ask), ExtensionRule::replace);
 }
 
 void CapturePage::WriteWav (const std::shared_ptr<juce::AudioBuffer<float>>& recording, const juce::File& file)

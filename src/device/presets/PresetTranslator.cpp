@@ -480,9 +480,3 @@ juce::Result PresetTranslator::SaveEncoded (const juce::File& file, bool encoded
     EncodePresetDump (dump);
     return WriteBlockToFile (file.getFullPathName(), dump);
 }
-
-bool IsWholePresetDump (const juce::MemoryBlock& dump, uint8_t model)
-{
-    PresetTranslator reader;
-    return reader.ParsePresetDump (dump, model);
-}

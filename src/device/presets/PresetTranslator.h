@@ -88,7 +88,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetTranslator)
 };
-
-/** Whether a preset's dump is whole, as ParsePresetDump reads it: a preset whose frame, sums,
-    word count or data checksum disagree is damaged. Any thread. */
-bool IsWholePresetDump (const juce::MemoryBlock& dump, uint8_t model);

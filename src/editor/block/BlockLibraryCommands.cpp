@@ -145,6 +145,14 @@ void BlockLibraryCommands::OnLibraryQueryDone()
     lib->SaveModifiedEntries();
     ClearPending();
     RefillLibraryDropDown();
+    // Save asks nothing of a block loaded from the library; it says what it wrote over.
+    if (m_services.showBubble)
+        m_services.showBubble (SavedOverEntryText (loaded->GetName()), kBubbleMs);
+}
+
+juce::String BlockLibraryCommands::SavedOverEntryText (const juce::String& entryName)
+{
+    return "Saved over the library entry \"" + entryName + "\".";
 }
 
 void BlockLibraryCommands::SaveRequested (BlockLibrarySaveDlg& dialog)

@@ -109,6 +109,9 @@ public:
     void OnDeviceNotification (int code);
     void RefillLibraryDropDown();
 
+    /** What Save says once it wrote over the entry the block was loaded from. */
+    static juce::String SavedOverEntryText (const juce::String& entryName);
+
     /** What the drop-down lists for a block of that type with that entry loaded. */
     static LIBRARY_DROPDOWN BuildDropDown (const BlockLibraryManager& library, int effectType, int loadedEntryId);
 

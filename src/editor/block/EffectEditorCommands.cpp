@@ -1,6 +1,6 @@
 #include "editor/block/EffectEditorCommands.h"
 
-#include "core/ProgramLauncher.h"
+#include "core/OpenOrTell.h"
 #include "device/family/BlockIds.h"
 #include "editor/block/Era3LibraryCommandDevice.h"
 #include "model/catalogue/VEXLEffectParam.h"
@@ -15,7 +15,7 @@ BlockLibraryCommands::SERVICES LibraryServices (const EditorServices& s, Library
     out.library = s.library;
     out.device = device;
     out.language = s.language;
-    out.reveal = [] (const juce::File& f) { ProgramLauncher::Get().Reveal (f); };
+    out.reveal = [] (const juce::File& f) { RevealOrTell (f, "The Library folder", "Rigwright III"); };
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "editor/block/GlobalScaleCommands.h"
 
 #include "core/Dialogs.h"
+#include "core/SaveFileChoice.h"
 #include "device/manager/roles/DeviceStatus.h"
 #include "editor/block/GlobalScaleFile.h"
 #include "editor/controls/Era3ControlManager.h"
@@ -127,16 +128,16 @@ void GlobalScaleCommands::ExportImport (bool exportShifts, const std::vector<VEX
     DEVICE_INFO info;
     if (m_services.Status() != nullptr && m_services.Status()->GetDeviceVersion (info, false))
         device = { info.model, (int) info.major, (int) info.minor };
-    Dialogs::Get().ChooseFile (true, "Export Global Scale", GlobalScaleFile::Propose (start, shown), kPattern,
-                               [alive, config, device, values] (juce::File chosen) {
-                                   if (alive.expired() || chosen == juce::File())
-                                       return;
-                                   if (config != nullptr)
-                                       config->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
-                                   const auto result = GlobalScaleFile::Write (GlobalScaleFile::WithSuffix (chosen), device, values);
-                                   if (result.isNotEmpty())
-                                       Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result);
-                               });
+    ChooseFileToSave ("Export Global Scale", GlobalScaleFile::Propose (start, shown), kPattern,
+                      [alive, config, device, values] (juce::File chosen) {
+                          if (alive.expired() || chosen == juce::File())
+                              return;
+                          if (config != nullptr)
+                              config->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
+                          const auto result = GlobalScaleFile::Write (GlobalScaleFile::WithSuffix (chosen), device, values);
+                          if (result.isNotEmpty())
+                              Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result);
+                      });
 }
 
 void GlobalScaleCommands::Import (const std::vector<VEXLEffectParam*>& page, const juce::File& file)

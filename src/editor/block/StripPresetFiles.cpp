@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "core/OutsideFileName.h"
+#include "core/SaveFileChoice.h"
 #include "editor/block/ControlUnitTexts.h"
 
 namespace
@@ -49,16 +50,16 @@ void ExportDump (const juce::MemoryBlock& dump, const juce::String& title, const
     }
     const auto base = MakeStripFileBaseName (presetName, false);
     const auto proposed = base.isEmpty() ? juce::File (folder) : OutsideNameFile (juce::File (folder), base, {}, "unnamed");
-    Dialogs::Get().ChooseFile (true, title, proposed, "*.syx",
-                               [dump, onWritten = std::move (onWritten)] (juce::File chosen) {
-                                   if (chosen == juce::File())
-                                       return;
-                                   const juce::File target (WithSysExExtension (chosen.getFullPathName()));
-                                   const auto result = WriteBlockToFile (target.getFullPathName(), dump);
-                                   if (result.failed())
-                                       Warn (result.getErrorMessage());
-                                   else if (onWritten)
-                                       onWritten (target);
-                               });
+    ChooseFileToSave (title, proposed, "*.syx",
+                      [dump, onWritten = std::move (onWritten)] (juce::File chosen) {
+                          if (chosen == juce::File())
+                              return;
+                          const juce::File target (WithSysExExtension (chosen.getFullPathName()));
+                          const auto result = WriteBlockToFile (target.getFullPathName(), dump);
+                          if (result.failed())
+                              Warn (result.getErrorMessage());
+                          else if (onWritten)
+                              onWritten (target);
+                      });
 }
 } // namespace StripPresetFiles

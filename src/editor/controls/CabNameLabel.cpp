@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "core/OutsideFileName.h"
+#include "core/SaveFileChoice.h"
 #include "device/manager/ops/OpResult.h"
 #include "device/manager/roles/CabOps.h"
 #include "device/manager/roles/ContentOps.h"
@@ -209,19 +210,19 @@ void CabNameLabel::SaveExportedCab (const juce::MemoryBlock& dump)
     }
     const auto name = DefaultExportFileName (m_converter != nullptr ? m_converter->GetDumpName (dump) : juce::String());
     auto* settings = m_settings;
-    Dialogs::Get().ChooseFile (true, "Export Cab", OutsideNameFile (juce::File (folder), name, {}, "Cab"), "*.syx",
-                               [settings, dump] (juce::File chosen) {
-                                   if (chosen == juce::File())
-                                       return;
-                                   if (settings != nullptr)
-                                       settings->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
-                                   auto path = chosen.getFullPathName();
-                                   if (! chosen.hasFileExtension (".syx"))
-                                       path += ".syx";
-                                   const auto result = WriteBlockToFile (path, dump);
-                                   if (result.failed())
-                                       Refuse (result.getErrorMessage());
-                               });
+    ChooseFileToSave ("Export Cab", OutsideNameFile (juce::File (folder), name, {}, "Cab"), "*.syx",
+                      [settings, dump] (juce::File chosen) {
+                          if (chosen == juce::File())
+                              return;
+                          if (settings != nullptr)
+                              settings->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
+                          auto path = chosen.getFullPathName();
+                          if (! chosen.hasFileExtension (".syx"))
+                              path += ".syx";
+                          const auto result = WriteBlockToFile (path, dump);
+                          if (result.failed())
+                              Refuse (result.getErrorMessage());
+                      });
 }
 
 void CabNameLabel::ImportCab (const juce::String& path)

@@ -7,6 +7,7 @@
 #include "device/manager/roles/GridOps.h"
 #include "editor/CommandInvoker.h"
 #include "editor/EditorServices.h"
+#include "editor/grid/flows/BlockDropWords.h"
 #include "model/library/BlockLibraryManager.h"
 #include "skin/ImageDepot.h"
 #include "skin/MenuItemDef.h"
@@ -350,7 +351,13 @@ void Vort3BlockComponent::filesDropped (const juce::StringArray& files, int, int
         }
         else
         {
-            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Block Libary Insert", error, {});
+            // A file of another kind is told where it goes, not that its sum is bad.
+            const juce::File file (files[0]);
+            juce::MemoryBlock bytes;
+            if (file.getSize() <= (juce::int64) kDroppedFileLookBytes)
+                file.loadFileAsData (bytes);
+            const auto elsewhere = WhereADroppedFileGoes (file.getFileName(), bytes);
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Block Libary Insert", elsewhere.isNotEmpty() ? elsewhere : error, {});
         }
     }
     SetDragHover (false);

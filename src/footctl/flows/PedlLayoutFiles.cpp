@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "core/OutsideFileName.h"
+#include "core/SaveFileChoice.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/manager/roles/PedlOps.h"
 #include "footctl/PedlEditorDevice.h"
@@ -72,28 +73,14 @@ void PedlLayoutFiles::Export (const juce::Array<PEDL_LAYOUT>& layouts)
                                         "Saved " + juce::String (layouts.size()) + (layouts.size() == 1 ? " layout" : " layouts")
                                             + " to\n" + file.getFullPathName());
     };
-    Dialogs::Get().ChooseFile (true, "Export Layout", juce::File (proposal), juce::String ("*") + kPedlLayoutExtension,
-                               [weak = juce::WeakReference<PedlLayoutFiles> (this), write] (juce::File chosen) {
-                                   if (chosen == juce::File() || weak == nullptr)
-                                       return;
-                                   if (weak->m_config != nullptr)
-                                       weak->m_config->m_mruDirectory = FolderOf (chosen);
-                                   if (chosen.hasFileExtension (kPedlLayoutExtension))
-                                   {
-                                       write (chosen);
-                                       return;
-                                   }
-                                   // The chooser asked about the name chosen, not the one the
-                                   // extension makes: ask before replacing that one.
-                                   const auto target = juce::File (chosen.getFullPathName() + kPedlLayoutExtension);
-                                   if (! target.exists())
-                                   {
-                                       write (target);
-                                       return;
-                                   }
-                                   PedlSwitchDialogs::Confirm (target.getFileName() + " already exists. Do you want to replace it?",
-                                                               [write, target] { write (target); });
-                               });
+    ChooseFileToSave ("Export Layout", juce::File (proposal), juce::String ("*") + kPedlLayoutExtension,
+                      [weak = juce::WeakReference<PedlLayoutFiles> (this), write] (juce::File chosen) {
+                          if (chosen == juce::File() || weak == nullptr)
+                              return;
+                          if (weak->m_config != nullptr)
+                              weak->m_config->m_mruDirectory = FolderOf (chosen);
+                          write (chosen);
+                      });
 }
 
 void PedlLayoutFiles::Import (bool all)

@@ -5,6 +5,7 @@
 #include "core/GeneralHelpers.h"
 #include "core/OutsideFileName.h"
 #include "core/SafeFileWrite.h"
+#include "core/SaveFileChoice.h"
 #include "librarian/RackholdImport.h"
 #include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/rackhold/RackholdTransfers.h"
@@ -69,14 +70,14 @@ void RackholdExportFlow::ExportSlotsToFiles()
     };
     if (slots.size() == 1)
     {
-        Dialogs::Get().ChooseFile (true, title, OutsideNameFile (folder, ExportBaseName (slots[0]), ".syx", "slot"), "*.syx",
-                                   [finish] (juce::File file) {
-                                       if (file == juce::File())
-                                           return finish ({}, {});
-                                       if (! file.hasFileExtension (".syx"))
-                                           file = file.getSiblingFile (file.getFileName() + ".syx");
-                                       finish (file.getParentDirectory(), file);
-                                   });
+        ChooseFileToSave (title, OutsideNameFile (folder, ExportBaseName (slots[0]), ".syx", "slot"), "*.syx",
+                          [finish] (juce::File file) {
+                              if (file == juce::File())
+                                  return finish ({}, {});
+                              if (! file.hasFileExtension (".syx"))
+                                  file = file.getSiblingFile (file.getFileName() + ".syx");
+                              finish (file.getParentDirectory(), file);
+                          });
         return;
     }
     Dialogs::Get().ChooseFolder (title, folder, [finish] (juce::File chosen) { finish (chosen, {}); });

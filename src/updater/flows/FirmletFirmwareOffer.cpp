@@ -5,6 +5,7 @@
 #include "core/GeneralHelpers.h"
 #include "core/HttpFailure.h"
 #include "core/OutsideFileName.h"
+#include "core/SaveFileChoice.h"
 #include "updater/flows/FirmwareArchive.h"
 
 namespace
@@ -234,8 +235,8 @@ void FirmletFirmwareOffer::SaveDownloadedFirmware()
         folder += juce::File::getSeparatorString();
     const auto name = m_offer.firmwareUrl.fromLastOccurrenceOf ("/", false, false).upToFirstOccurrenceOf ("?", false, false);
     const auto data = m_host.GetFileData();
-    Dialogs::Get().ChooseFile (true, "Save Firmware", OutsideNameFile (juce::File (folder), name, {}, "firmware.syx"), "*.syx",
-                               [self = juce::WeakReference<FirmletFirmwareOffer> (this), data] (juce::File chosen)
+    ChooseFileToSave ("Save Firmware", OutsideNameFile (juce::File (folder), name, {}, "firmware.syx"), "*.syx",
+                      [self = juce::WeakReference<FirmletFirmwareOffer> (this), data] (juce::File chosen)
     {
         if (self == nullptr || chosen == juce::File())
             return;

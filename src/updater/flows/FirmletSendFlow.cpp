@@ -5,6 +5,8 @@
 #include "core/Clock.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
+#include "device/link/SysExUtils.h"
+#include "device/presets/PresetDumpCheck.h"
 #include "updater/device/FirmletConnection.h"
 #include "updater/device/UpdateImageCheck.h"
 #include "updater/flows/FirmwareArchive.h"
@@ -149,6 +151,18 @@ void FirmletSendFlow::ValidateFileToSend (const juce::MemoryBlock& bytes, const 
                        "The selected file is cut short: its last message has no end. It was not sent.");
         ClearFileToSend();
         return;
+    }
+    // The editor's import refuses a preset whose sums disagree; the unit would only answer
+    // "Wrong SysEx ID" after it had taken the file.
+    if (type == firmletDevice::FT_PRESET)
+    {
+        uint8_t model = 0;
+        if (! ParseSysExHeaderModel (bytes, model) || ! ArePresetDumpsWhole (bytes, model))
+        {
+            m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", juce::String (kDamagedPresetText) + " It was not sent.");
+            ClearFileToSend();
+            return;
+        }
     }
     m_fileData = bytes;
     m_fileIsDownloadedFirmware = downloadedFirmware;

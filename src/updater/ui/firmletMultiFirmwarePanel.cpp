@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/OutsideFileName.h"
 #include "core/ProgramLauncher.h"
+#include "core/SaveFileChoice.h"
 #include "core/SkinValueParsers.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/MidiProcessing.h"
@@ -421,7 +422,7 @@ void firmletMultiFirmwarePanel::SaveFileAs (int index)
         return;
     const auto start = OutsideNameFile (juce::File::getSpecialLocation (juce::File::userDocumentsDirectory),
                                         row->asset.filename.fromLastOccurrenceOf ("/", false, false), {}, "firmware");
-    Dialogs::Get().ChooseFile (true, "Save File", start, "*" + start.getFileExtension(), [data] (juce::File chosen)
+    ChooseFileToSave ("Save File", start, "*" + start.getFileExtension(), [data] (juce::File chosen)
     {
         if (chosen == juce::File())
             return;

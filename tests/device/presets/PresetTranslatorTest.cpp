@@ -147,9 +147,6 @@ TEST (PresetTranslator, RejectsBrokenDumps)
     static_cast<uint8_t*> (badFunction[1].getData())[5] = 0x70;
     Reseal (badFunction[1]);
 
-    // The one test of a whole dump that the import and the file opener ask.
-    EXPECT_TRUE (IsWholePresetDump (Join (good), 16));
-
     struct CASE { const char* what; juce::MemoryBlock dump; uint8_t model; ERR expected; };
     const CASE cases[] = {
         { "empty", {}, 16, { TERROR_NO_DATA, TERROR_MSG_NONE, 0 } },
@@ -169,7 +166,6 @@ TEST (PresetTranslator, RejectsBrokenDumps)
     {
         PresetTranslator t;
         EXPECT_FALSE (t.ParsePresetDump (c.dump, c.model)) << c.what;
-        EXPECT_FALSE (IsWholePresetDump (c.dump, c.model)) << c.what;
         const ERR e = ErrorOf (t);
         EXPECT_EQ (e.code, c.expected.code) << c.what;
         EXPECT_EQ (e.kind, c.expected.kind) << c.what;

@@ -90,11 +90,14 @@ TEST_F (LibraryOnEmulator, SaveReadsTheBlockAsksForANameThenOverwritesSilently)
     ASSERT_TRUE (entry->GetBlockData (first));
     EXPECT_GT (first.getSize(), 0u) << "the device's data of the block";
 
-    // With the entry loaded, Save writes over it without a dialog.
+    // With the entry loaded, Save writes over it without a dialog, and says so (issue 157:
+    // it wrote over the entry's file without a word).
+    bubbles.clear();
     ASSERT_TRUE (commands->SaveToLibrary (false, -1));
     ASSERT_TRUE (Run());
     EXPECT_FALSE (dialog->isVisible());
     EXPECT_TRUE (rig.dialogs.GetShown().empty());
+    EXPECT_EQ (bubbles, juce::StringArray ("Saved over the library entry \"Crunch\"."));
     EXPECT_EQ (library.GetNumEntries(), 1);
     EXPECT_TRUE (file.existsAsFile());
 }

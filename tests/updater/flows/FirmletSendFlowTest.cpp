@@ -2,6 +2,7 @@
 
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExUtils.h"
+#include "device/link/TransferMessages.h"
 #include "support/FakeFirmletAlerts.h"
 #include "support/FirmwareImages.h"
 #include "support/TempFolder.h"
@@ -147,16 +148,17 @@ namespace
 {
 /** A preset file as the unit writes one: a header message and a data message, each framed
     F0 ... F7. */
+/** A whole preset: header, 150 words of data, and the end with their sum. */
 juce::MemoryBlock PresetFile()
 {
+    const std::vector<uint16_t> words (150, 0x0811);
+    juce::MidiMessage header, data, end;
+    BuildPresetDumpHeader (header, 0x10, 0, 5, (int) words.size());
+    BuildPresetDumpData (data, 0x10, words.data(), (int) words.size());
+    BuildPresetDumpEnd (end, 0x10, ComputeXorChecksum16 (words.data(), (int) words.size()));
     juce::MemoryBlock file;
-    const uint8_t header[] = { 0, 5, 0, 0, 0, 1 };
-    const std::vector<uint8_t> data (300, 0x11);
-    juce::MidiMessage m;
-    BuildSysExMessage (m, FUNC_PRESET_HEADER, header, (int) sizeof (header), 0x10);
-    file.append (m.getRawData(), (size_t) m.getRawDataSize());
-    BuildSysExMessage (m, FUNC_PRESET_DATA, data.data(), (int) data.size(), 0x10);
-    file.append (m.getRawData(), (size_t) m.getRawDataSize());
+    for (const auto* m : { &header, &data, &end })
+        file.append (m->getRawData(), (size_t) m->getRawDataSize());
     return file;
 }
 } // namespace

@@ -284,6 +284,32 @@ TEST_F (FirmletSend, APresetLandsInTheEditBufferWithItsChecksumRedone)
     EXPECT_EQ (b[n - 2], ComputeSysExChecksum (b, n - 2));
 }
 
+// Issue 157: a damaged preset went to the unit, which answered "Wrong SysEx ID". The
+// editor's import refuses it by its sums; so does the window, before anything is sent.
+TEST_F (FirmletSend, ADamagedPresetIsRefusedBeforeAnythingIsSent)
+{
+    std::vector<uint16_t> words (40, 7);
+    juce::MidiMessage header, data, end;
+    ASSERT_TRUE (BuildPresetDumpHeader (header, 0x10, 2, 5, (int) words.size()));
+    ASSERT_TRUE (BuildPresetDumpData (data, 0x10, words.data(), (int) words.size()));
+    // The end's sum is of other words: each message is sound, the preset is not.
+    words[3] = 8;
+    ASSERT_TRUE (BuildPresetDumpEnd (end, 0x10, ComputeXorChecksum16 (words.data(), (int) words.size())));
+    juce::MemoryBlock image;
+    for (const auto* m : { &header, &data, &end })
+        image.append (m->getRawData(), (size_t) m->getRawDataSize());
+    window->LoadFileToSend (Write ("preset.syx", image));
+    EXPECT_TRUE (window->GetFileData().isEmpty());
+    window->BeginTransfer();
+    for (int i = 0; i < 3; ++i)
+        window->timerCallback();
+    const auto shown = Shown();
+    ASSERT_EQ (shown.size(), 1u);
+    EXPECT_EQ (shown[0], "The selected preset file is damaged: its data does not match its checksum. It was not sent.");
+    ASSERT_TRUE (emulator.WaitUntilIdle (5000));
+    EXPECT_EQ (Count (FUNC_PRESET_HEADER) + Count (FUNC_PRESET_DATA) + Count (FUNC_PRESET_END), 0);
+}
+
 TEST_F (FirmletSendMarkII, ABankGoesToTheChosenBankAfterItsWarning)
 {
     window->LoadFileToSend (Write ("bank.syx", PresetBank (128)));

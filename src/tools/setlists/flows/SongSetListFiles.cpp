@@ -1,5 +1,6 @@
 #include "tools/setlists/flows/SongSetListFiles.h"
 
+#include "core/ChosenFileRead.h"
 #include "core/SafeFileWrite.h"
 #include "core/SkinArchive.h"
 #include "core/UntrustedXml.h"
@@ -81,7 +82,7 @@ juce::Result ReadRecords (const void* data, size_t size, const RECORD_KIND& kind
     device = {};
     const auto root = ParseUntrustedXml (data, size);
     if (root == nullptr)
-        return BadFile ("It is not a well-formed XML document.");
+        return BadFile (kNotXmlDocumentCause);
     ReadDevice (*root, device);
     for (auto* child : ChildrenTagged (*root, kind.tag))
     {
@@ -104,17 +105,9 @@ juce::Result ReadFile (const juce::File& file, std::vector<RECORD>& out, SONG_FI
 {
     out.clear();
     device = {};
-    if (file.isDirectory())
-        return BadFile ("It is a folder.");
-    if (! file.existsAsFile())
-        return BadFile ("There is no such file.");
-    if (file.getSize() > kMaxSongFileBytes)
-        return BadFile ("It is larger than " + juce::String (kMaxSongFileBytes / (1024 * 1024))
-                        + " MB, more than such a file holds.");
     juce::MemoryBlock bytes;
-    const auto read = ReadFileBounded (file, kMaxSongFileBytes, bytes);
-    if (read.failed())
-        return BadFile ("It could not be read.");
+    if (const auto read = ReadChosenFile (file, kMaxSongFileBytes, bytes); read.failed())
+        return BadFile (read.getErrorMessage());
     return readData (bytes.getData(), bytes.getSize(), out, device);
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
+#include "core/SaveFileChoice.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "tools/setlists/flows/SongImportChecks.h"
 #include "tools/setlists/flows/SongSetListFiles.h"
@@ -64,27 +65,27 @@ void SongSetListJobs::Export (bool songs, const DEVICE_INFO& info, Era3GlobalCon
     juce::String proposed;
     MakeUniqueFile (folder.getFullPathName(), base, extension, true, proposed);
     juce::WeakReference<SongSetListJobs> self (this);
-    Dialogs::Get().ChooseFile (true, songs ? "Export Songs" : "Export Setlists", juce::File (proposed), "*" + extension,
-                               [self, songs, extension, info, config] (juce::File chosen) {
-                                   if (self == nullptr || chosen == juce::File())
-                                       return;
-                                   if (config != nullptr)
-                                       config->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
-                                   const auto file = WithExtension (chosen, extension);
-                                   const auto result = songs ? WriteSongsFile (info, self->m_songs, file)
-                                                             : WriteSetlistsFile (info, self->m_setLists, file);
-                                   if (result.failed())
-                                   {
-                                       Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result.getErrorMessage());
-                                       return;
-                                   }
-                                   const int count = songs ? (int) self->m_songs.size() : (int) self->m_setLists.size();
-                                   const auto what = songs ? (count == 1 ? "song" : "songs")
-                                                           : (count == 1 ? "set list" : "set lists");
-                                   Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle,
-                                                               "Saved " + juce::String (count) + " " + what + " to\n"
-                                                                   + file.getFullPathName());
-                               });
+    ChooseFileToSave (songs ? "Export Songs" : "Export Setlists", juce::File (proposed), "*" + extension,
+                      [self, songs, extension, info, config] (juce::File chosen) {
+                          if (self == nullptr || chosen == juce::File())
+                              return;
+                          if (config != nullptr)
+                              config->m_mruDirectory = chosen.getParentDirectory().getFullPathName();
+                          const auto file = WithExtension (chosen, extension);
+                          const auto result = songs ? WriteSongsFile (info, self->m_songs, file)
+                                                    : WriteSetlistsFile (info, self->m_setLists, file);
+                          if (result.failed())
+                          {
+                              Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, result.getErrorMessage());
+                              return;
+                          }
+                          const int count = songs ? (int) self->m_songs.size() : (int) self->m_setLists.size();
+                          const auto what = songs ? (count == 1 ? "song" : "songs")
+                                                  : (count == 1 ? "set list" : "set lists");
+                          Dialogs::Get().ShowMessage (Dialogs::Icon::Info, kTitle,
+                                                      "Saved " + juce::String (count) + " " + what + " to\n"
+                                                          + file.getFullPathName());
+                      });
 }
 
 void SongSetListJobs::Import (bool songs, std::function<int()> activeSetList, Era3GlobalConfiguration* config,
