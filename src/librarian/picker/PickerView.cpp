@@ -1,6 +1,6 @@
-#include "librarian/PickerView.h"
+#include "librarian/picker/PickerView.h"
 
-#include "librarian/PickerSortOrders.h"
+#include "librarian/picker/PickerSortOrders.h"
 
 juce::Range<int> PickerBankRange (const std::vector<PICKER_BANK>& banks, int bank, int itemCount)
 {
