@@ -16,6 +16,7 @@
 #include "footctl/PedlConfigDlg.h"
 #include "model/catalogue/EffectValueList.h"
 #include "model/layout/ParameterNameTables.h"
+#include "model/layout/SwitchNameRule.h"
 #include "support/ControlShownTexts.h"
 #include "support/EditorOnEmulatorRig.h"
 #include "support/EmulatorDefinitions.h"
