@@ -31,6 +31,9 @@ TEST (NamDropQuestion, AsksForItsTargetAndBuildsTheUploadOnlyOnOk)
     NAM_MODEL_RECORD model;
     int status = 1;
     ASSERT_TRUE (ParseNamFile (file.loadFileAsString(), model, &status));
+    // An unnamed model takes the file's name.
+    if (GetNamTextField (model.name).isEmpty())
+        CopyToNamTextField ("A2", kNamTextLength, model.name);
 
     struct CASE { uint16_t bank, slot; bool ok; const char* title; const char* question; };
     const CASE cases[] = {
