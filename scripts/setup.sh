@@ -13,7 +13,7 @@ PACKAGES=(
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libsamplerate0-dev libsoxr-dev
-    xvfb xauth x11-utils imagemagick libxml2-utils
+    xvfb xauth x11-utils openbox imagemagick libxml2-utils
     fonts-roboto fonts-dejavu-core fonts-liberation
     python3
     dbus-daemon gnome-keyring libsecret-tools curl

@@ -556,6 +556,13 @@ void AddFrameworkTextSeeds (SeedWriter& seeds)
     };
     for (const auto* name : names)
         seeds.Add ("framework_text", Block (name, std::strlen (name)));
+
+    // The same input read as UTF-32 and UTF-16 units: text as the framework writes it to them.
+    const juce::String text (juce::CharPointer_UTF8 ("Cr\xc3\xa8me \xf0\x9f\x8e\xb8"));
+    const auto utf32 = text.toUTF32();
+    seeds.Add ("framework_text", Block (utf32.getAddress(), utf32.sizeInBytes() - sizeof (juce::juce_wchar)));
+    const auto utf16 = text.toUTF16();
+    seeds.Add ("framework_text", Block (utf16.getAddress(), utf16.sizeInBytes() - sizeof (*utf16.getAddress())));
 }
 
 void AddExchangeSeeds (SeedWriter& seeds)

@@ -22,3 +22,16 @@ void ChooserLook::FollowDialogsOf (juce::LookAndFeel& skinLook)
                                 skinLook.findColour (juce::AlertWindow::textColourId),
                                 skinLook.findColour (juce::AlertWindow::outlineColourId)));
 }
+
+void ChooserLook::drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File& file,
+                                      const juce::String& filename, juce::Image* icon,
+                                      const juce::String& fileSizeDescription, const juce::String& fileTimeDescription,
+                                      bool isDirectory, bool isItemSelected, int itemIndex,
+                                      juce::DirectoryContentsDisplayComponent& list)
+{
+    if (! filename.containsChar ((juce::juce_wchar) 0xFFFD))
+        return juce::LookAndFeel_V4::drawFileBrowserRow (g, width, height, file, filename, icon, fileSizeDescription,
+                                                         fileTimeDescription, isDirectory, isItemSelected, itemIndex, list);
+    juce::LookAndFeel_V4::drawFileBrowserRow (g, width, height, file, filename + kUnreadableName, icon, {}, {}, isDirectory,
+                                              isItemSelected, itemIndex, list);
+}

@@ -213,9 +213,11 @@ void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
     // A download with no whole answer says why, as every download of a file does.
     const auto refusal = m_update->GetDownloadRefusal();
     const auto failure = m_update->GetDownloadFailure();
+    // Downloaded again at once, it would meet the server's fault again.
+    const auto retry = failure.endsWith (", a fault of the server") ? "please try again later" : "download the update again";
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Software Update",
                                 result == 3 && (refusal.isNotEmpty() || failure.isNotEmpty())
-                                    ? ExplainFailedDownload ("installer", refusal, failure, m_update->GetDownloadFailureKind(), {}, "download the update again")
+                                    ? ExplainFailedDownload ("installer", refusal, failure, m_update->GetDownloadFailureKind(), {}, retry)
                                     : juce::String ("Download error."));
 }
 

@@ -1,5 +1,7 @@
 #include "app/JuceDialogs.h"
 
+#include "widgets/DialogKeyboardFocus.h"
+
 namespace
 {
 juce::MessageBoxIconType ToJuceIcon (Dialogs::Icon icon)
@@ -13,22 +15,80 @@ juce::MessageBoxIconType ToJuceIcon (Dialogs::Icon icon)
     }
     return juce::MessageBoxIconType::NoIcon;
 }
+/** The dialog window shown last, once it is known. */
+using ShownWindow = std::shared_ptr<juce::Component::SafePointer<juce::Component>>;
+
+/** The alert just shown (the modal component), with its buttons marking the keyboard
+    focus: it starts on the default button, Tab moves it, Return presses the button it
+    marks. Return was the default button's shortcut, which pressed it wherever Tab had
+    moved the mark. */
+juce::Component* MarkFocusOfShownAlert()
+{
+    auto* alert = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+    if (alert == nullptr)
+        return nullptr;
+    const juce::KeyPress returnKey (juce::KeyPress::returnKey), escapeKey (juce::KeyPress::escapeKey);
+    for (auto* child : alert->getChildren())
+        if (auto* button = dynamic_cast<juce::Button*> (child))
+        {
+            button->setHasFocusOutline (true);
+            if (! button->isRegisteredForShortcut (returnKey))
+                continue;
+            const bool escapes = button->isRegisteredForShortcut (escapeKey);
+            button->clearShortcuts();
+            if (escapes)
+                button->addShortcut (escapeKey);
+        }
+    return alert;
+}
+
+/** Draws again, once the closed window has gone, what lay under it. The window system's
+    news that it is uncovered can wait in the framework's queue until the next input, and
+    meanwhile the closed window's picture stayed where it was, so that a click meant for
+    what lies under it seemed to land on the dialog. */
+void RedrawUnder (const ShownWindow& shown)
+{
+    if (shown == nullptr || *shown == nullptr)
+        return;
+    const auto area = (*shown)->getScreenBounds();
+    juce::MessageManager::callAsync ([area] {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* c = desktop.getComponent (i); c != nullptr && c->isShowing())
+                if (const auto local = c->getLocalArea (nullptr, area).getIntersection (c->getLocalBounds()); ! local.isEmpty())
+                    c->repaint (local);
+    });
+}
+
+/** The callback for a modal box that redraws what it covered before it answers. */
+template <typename Answer>
+juce::ModalComponentManager::Callback* Answering (const ShownWindow& shown, Answer answer)
+{
+    return juce::ModalCallbackFunction::create ([shown, answer = std::move (answer)] (int result) mutable {
+        RedrawUnder (shown);
+        answer (result);
+    });
+}
 } // namespace
 
 void JuceDialogs::ShowMessage (Icon icon, const juce::String& title, const juce::String& text,
                                std::function<void()> onClosed)
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    auto shown = std::make_shared<juce::Component::SafePointer<juce::Component>>();
     juce::AlertWindow::showMessageBoxAsync (ToJuceIcon (icon), title, text, {}, nullptr,
-        juce::ModalCallbackFunction::create ([cb = std::move (onClosed)] (int) { if (cb) cb(); }));
+        Answering (shown, [cb = std::move (onClosed)] (int) { if (cb) cb(); }));
+    *shown = MarkFocusOfShownAlert();
 }
 
 void JuceDialogs::ShowMessageWithButton (Icon icon, const juce::String& title, const juce::String& text,
                                          const juce::String& buttonText, std::function<void()> onClosed)
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    auto shown = std::make_shared<juce::Component::SafePointer<juce::Component>>();
     juce::AlertWindow::showMessageBoxAsync (ToJuceIcon (icon), title, text, buttonText, nullptr,
-        juce::ModalCallbackFunction::create ([cb = std::move (onClosed)] (int) { if (cb) cb(); }));
+        Answering (shown, [cb = std::move (onClosed)] (int) { if (cb) cb(); }));
+    *shown = MarkFocusOfShownAlert();
 }
 
 void JuceDialogs::AskYesNo (Icon icon, const juce::String& title, const juce::String& text,
@@ -36,8 +96,10 @@ void JuceDialogs::AskYesNo (Icon icon, const juce::String& title, const juce::St
                             std::function<void (bool)> onAnswer)
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    auto shown = std::make_shared<juce::Component::SafePointer<juce::Component>>();
     juce::AlertWindow::showOkCancelBox (ToJuceIcon (icon), title, text, yesText, noText, nullptr,
-        juce::ModalCallbackFunction::create ([cb = std::move (onAnswer)] (int result) { if (cb) cb (result != 0); }));
+        Answering (shown, [cb = std::move (onAnswer)] (int result) { if (cb) cb (result != 0); }));
+    *shown = MarkFocusOfShownAlert();
 }
 
 void JuceDialogs::AskWithToggle (Icon icon, const juce::String& title, const juce::String& text,
@@ -53,9 +115,11 @@ void JuceDialogs::AskWithToggle (Icon icon, const juce::String& title, const juc
     window->addCustomComponent (toggle.get());
     window->addButton (yesText, 1, juce::KeyPress (juce::KeyPress::returnKey));
     window->addButton (noText, 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    auto shown = std::make_shared<juce::Component::SafePointer<juce::Component>> (window);
     // The window owns neither the box nor itself: both go in the answer.
     window->enterModalState (true, juce::ModalCallbackFunction::create (
-        [window, box = std::move (toggle), cb = std::move (onAnswer)] (int result) mutable {
+        [window, shown, box = std::move (toggle), cb = std::move (onAnswer)] (int result) mutable {
+            RedrawUnder (shown);
             const bool ticked = box->getToggleState();
             window->removeCustomComponent (0);
             box.reset();
@@ -63,6 +127,7 @@ void JuceDialogs::AskWithToggle (Icon icon, const juce::String& title, const juc
             if (cb)
                 cb (result == 1, ticked);
         }), false);
+    MarkFocusOfShownAlert();
 }
 
 void JuceDialogs::AskThreeWay (Icon icon, const juce::String& title, const juce::String& text,
@@ -70,18 +135,22 @@ void JuceDialogs::AskThreeWay (Icon icon, const juce::String& title, const juce:
 {
     JUCE_ASSERT_MESSAGE_THREAD
     // The framework answers 1, 2 and 0 for its three buttons.
+    auto shown = std::make_shared<juce::Component::SafePointer<juce::Component>>();
     juce::AlertWindow::showYesNoCancelBox (ToJuceIcon (icon), title, text, buttons[0], buttons[1], buttons[2], nullptr,
-        juce::ModalCallbackFunction::create ([cb = std::move (onAnswer)] (int result) {
+        Answering (shown, [cb = std::move (onAnswer)] (int result) {
             if (cb)
                 cb (result == 1 ? 0 : result == 2 ? 1 : 2);
         }));
+    *shown = MarkFocusOfShownAlert();
 }
 
 void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onChosen)
 {
     // The chooser is let go once it has answered. Kept until the next one, it outlived
     // the framework when the editor quit, and the leak detector reported it (issue 57).
-    m_chooser->launchAsync (flags, [this, cb = std::move (onChosen)] (const juce::FileChooser& fc) mutable {
+    auto shown = std::make_shared<juce::Component::SafePointer<juce::Component>>();
+    m_chooser->launchAsync (flags, [this, shown, cb = std::move (onChosen)] (const juce::FileChooser& fc) mutable {
+        RedrawUnder (shown);
         // The framework's own chooser is still on the screen while it answers, and goes only
         // once this returns: a message the answer leads to came up under it, with the
         // chooser's buttons dead. The answer goes on once the chooser has closed.
@@ -90,6 +159,7 @@ void JuceDialogs::LaunchChooser (int flags, std::function<void (juce::File)> onC
     });
     if (auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent()))
     {
+        *shown = box;
         m_chooserLook.FollowDialogsOf (juce::LookAndFeel::getDefaultLookAndFeel());
         box->setLookAndFeel (&m_chooserLook);
         // The title's text is laid out, in its colour, only when the content is resized.
@@ -121,7 +191,15 @@ void JuceDialogs::OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box)
         return nullptr;
     };
     auto* nameBox = nameBoxIn (box);
-    if (nameBox == nullptr || ! nameBox->onReturnKey)
+    if (nameBox == nullptr)
+        return;
+    // The name box is where the keys go first, whichever way the box gets them: typed at
+    // once, a name replaces the one offered.
+    nameBox->setExplicitFocusOrder (1);
+    nameBox->setSelectAllWhenFocused (true);
+    if (box.isShowing())
+        GiveDialogKeyboardFocus (*nameBox);
+    if (! nameBox->onReturnKey)
         return;
     nameBox->onReturnKey = [nameBox, moveOrOpen = nameBox->onReturnKey] {
         const bool typedAPath = nameBox->getText().containsChar (juce::File::getSeparatorChar());

@@ -198,7 +198,7 @@ const ID_NAME kLanguageTexts[] = {
     { 51, "Please choose the directory where Snapshots will be stored." },
     { 52, "Please choose the directory where Library entries will be stored." },
     { 53, "Please choose the directory where Template Library entries will be stored." },
-    { 54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, clear, rename, audition and more.\n\nMaking backups with Firmlet is recommended before working with critical data." },
+    { 54, "This tool allows you to cut/copy/paste, drag-and-drop, swap, import/export, clear, rename, audition and more.\n\nMaking backups with Firmlet is recommended before working with critical data." },
     { 55, "Warning: if you launch Manage Presets your unsaved changes will be discarded.\n\nDo you wish to continue?" },
     { 56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?" },
     { 57, "Unable to complete the drop operation.\nThe number of dragged items is greater than the available target items." },

@@ -762,7 +762,9 @@ class UpdaterWindow final : public juce::DialogWindow
 {
 public:
     explicit UpdaterWindow (UpdaterDialog& dialog)
-        : juce::DialogWindow ("Firmlet", juce::Colour (0xffd3d3d3), true, true), m_dialog (dialog)
+        // Escape is not made the close button's shortcut: a shortcut fires on the key's
+        // release whatever has the keyboard, the download popup that took the key included.
+        : juce::DialogWindow ("Firmlet", juce::Colour (0xffd3d3d3), false, true), m_dialog (dialog)
     {
         setContentNonOwned (&dialog.GetComponent(), true);
         centreAroundComponent (nullptr, getWidth(), getHeight());
@@ -778,7 +780,9 @@ public:
 
     bool escapeKeyPressed() override
     {
-        closeButtonPressed();
+        // Whatever has the keyboard, Escape in a download's popup cancels the download only.
+        if (! m_dialog.TakeEscape())
+            closeButtonPressed();
         return true;
     }
 

@@ -19,4 +19,7 @@ public:
         juce::ignoreUnused (width);
         return nullptr;
     }
+    /** The tool has closed: the test signals a run loaded go, loaded again by the next
+        run. Nothing while a run goes. */
+    virtual void ReleaseSignals() {}
 };

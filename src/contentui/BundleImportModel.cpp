@@ -250,6 +250,23 @@ int BundleModel::CountChosen() const
     return count;
 }
 
+int BundleModel::CountImportedFiles (bool nam) const
+{
+    int count = 0;
+    for (const auto& row : m_rows)
+    {
+        if (row.isPreset || row.IsNam() != nam)
+            continue;
+        auto indices = row.sharedIndices;
+        indices.add (nam ? row.namIndex : row.cabIndex);
+        bool imported = false;
+        for (const int i : indices)
+            imported = imported || (nam ? m_map.nams[i]->importEntry : m_map.cabs[i]->importEntry);
+        count += imported ? 1 : 0;
+    }
+    return count;
+}
+
 void BundleModel::AutoPick()
 {
     AutoPickPreset();

@@ -64,6 +64,9 @@ public:
     void SetDestination (int row, int location);
     void SetAllChosen (bool chosen);
     int CountChosen() const;
+    /** The IR (or NAM model) files the import writes: one per file, however many channels
+        use it. */
+    int CountImportedFiles (bool nam) const;
     void AutoPick();
     /** Told after each change of what is chosen, so the count on screen never lags. */
     std::function<void()> onChosenChanged;

@@ -25,6 +25,7 @@
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLProgressBar.h"
+#include "widgets/NameInputFilter.h"
 #include "widgets/VortaneReadout.h"
 
 namespace
@@ -41,8 +42,6 @@ const juce::String kVariant ("IR Capture");
 const juce::String kAppName ("Rigwright III");
 const juce::String kExportTitle ("IR Capture");
 const juce::String kProgressText ("IR Capture in progress...");
-const juce::String kNameCharacters (
-    " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz~!@#$%^&*()_+-=`{}|[]\\\";:<>?./',");
 
 /** Info buttons that lie over the diagram and the graphs. */
 bool IsOnTop (const juce::String& name)
@@ -244,7 +243,7 @@ void IrCaptureDialog::AddSkinWidget (const juce::XmlElement& e, juce::Point<int>
         VortaneReadout::ReadSkinProperties (skin, &e, &p);
         p.bounds += offset;
         m_widgets.name = VortaneReadout::CreateFromProperties (p);
-        m_widgets.name->SetInputRestrictions (kNameLength, kNameCharacters);
+        m_widgets.name->SetInputRestrictions (kNameLength, PrintableLatinCharacters());
         m_widgets.name->addChangeListener (this);
         addAndMakeVisible (*m_widgets.name);
     }

@@ -25,6 +25,6 @@ juce::String Result (bool capture, const juce::String& name, const std::vector<d
 juce::String Held (const std::vector<double>& samples);
 /** The samples came back short or not at all. */
 juce::String NoData();
-/** Save Cab's store into the slot named, e.g. "U1:0010". */
+/** Save Cab's store into the slot named, e.g. "U1.0010". */
 juce::String Stored (bool accepted, const juce::String& name, const juce::String& slot);
 } // namespace IrCaptureReport

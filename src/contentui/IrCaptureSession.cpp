@@ -164,12 +164,20 @@ void IrCaptureSession::MakeNameField (const juce::String& name, uint8_t out[kNam
     auto text = name.trim();
     if (text.isEmpty())
         text = "unnamed";
+    // The message carries the name's bytes as they are, and a byte above 0x7F would end it
+    // early on the device: a Latin-1 letter goes as its plain letter, anything else as '?'.
+    static constexpr char kPlainLetters[] = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    static_assert (sizeof (kPlainLetters) == 0x40 + 1, "one letter for each of 0xC0 to 0xFF");
     auto p = text.getCharPointer();
     for (int i = 0; i < kNameBytes && ! p.isEmpty(); ++i)
     {
         const auto c = p.getAndAdvance();
-        // A byte above 0x7F would end the SysEx message early on the device.
-        out[i] = (uint8_t) (c >= 0x20 && c < 0x7F ? c : '?');
+        if (c >= 0x20 && c < 0x7F)
+            out[i] = (uint8_t) c;
+        else if (c >= 0xC0 && c <= 0xFF)
+            out[i] = (uint8_t) kPlainLetters[c - 0xC0];
+        else
+            out[i] = (uint8_t) '?';
     }
 }
 

@@ -83,8 +83,9 @@ public:
     /** The effect catalogue's last value of Global 37 is 2. */
     bool IsPlenixSelected() const;
 
-    /** The 31-byte name field: trimmed, "unnamed" when empty, printable 7-bit characters
-        with any other as '?', zero after its end. */
+    /** The 31-byte name field: trimmed, "unnamed" when empty, printable 7-bit characters,
+        a Latin-1 letter as its plain letter (the message takes no byte above 0x7F), any
+        other as '?', zero after its end. The files keep the whole name. */
     static void MakeNameField (const juce::String& name, uint8_t out[kNameBytes]);
     /** The destination number function 63 carries: the device's user bank index in the
         bank part on model 16 from firmware 17. */

@@ -4,6 +4,7 @@
 #include "contentui/BundleDialogParts.h"
 #include "core/Clock.h"
 #include "core/Dialogs.h"
+#include "device/presets/PresetCarryCheck.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinRectangle.h"
@@ -250,6 +251,28 @@ void PresetCabBundleImport::Import()
 {
     if (m_services.device == nullptr || ! isVisible())
         return;
+    // The bundle's preset of another model may hold blocks whose settings cannot be carried.
+    const auto& map = m_model.GetMap();
+    if (PRESET_CARRY carry; map.importPreset
+                            && FindPresetBlocksNotCarried (map.presetData, (uint8_t) m_services.device->GetModel(), carry)
+                            && ! carry.blocks.empty())
+    {
+        juce::Component::SafePointer<PresetCabBundleImport> self (this);
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kAppName,
+                                 FormatPresetCarryQuestion ({ carry }, (uint8_t) m_services.device->GetModel()), "Import",
+                                 "Cancel", [self] (bool ok) {
+                                     if (self != nullptr && ok)
+                                         self->ImportCarried();
+                                 });
+        return;
+    }
+    ImportCarried();
+}
+
+void PresetCabBundleImport::ImportCarried()
+{
+    if (m_services.device == nullptr || ! isVisible())
+        return;
     // A refused import would leave the dialog waiting for an end that never comes.
     if (! m_services.device->ImportPresetBundle (m_model.GetMap()))
         Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kAppName,
@@ -265,11 +288,7 @@ void PresetCabBundleImport::ImportEnded()
     auto* device = m_services.device;
     device->RefreshPresetNames();
     const auto& map = m_model.GetMap();
-    int cabs = 0, nams = 0;
-    for (auto* cab : map.cabs)
-        cabs += cab->importEntry ? 1 : 0;
-    for (auto* nam : map.nams)
-        nams += nam->importEntry ? 1 : 0;
+    const int cabs = m_model.CountImportedFiles (false), nams = m_model.CountImportedFiles (true);
     if (cabs > 0)
         device->RefreshCabinetNames();
     if (nams > 0 && device->IsNamSupported())

@@ -75,6 +75,8 @@ public:
 private:
     void LoadSkinLayout();
     void Import();
+    /** The import itself, once any question about blocks that cannot be carried is answered. */
+    void ImportCarried();
     void ImportEnded();
     void StopListening();
     void ShowChosenCount();

@@ -322,14 +322,20 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
                                                             : fail (HttpFailureKind::cutShort, "Answer cut short from " + host);
         };
 
+        const auto began = juce::Time::getMillisecondCounterHiRes();
         const bool connected = stream.connect (nullptr);
         if (! connected || stream.isError())
         {
             // A status without the rest (a stall, a reset) must not pass for an empty answer.
             if (group != nullptr && group->IsCancelled())
                 return fail (HttpFailureKind::stopped, "Stopped the answer from " + host);
-            return stream.getStatusCode() > 0 ? fail (HttpFailureKind::cutShort, "Answer cut short from " + host)
-                                              : fail (HttpFailureKind::unreached, "Could not reach " + host);
+            if (stream.getStatusCode() > 0)
+                return fail (HttpFailureKind::cutShort, "Answer cut short from " + host);
+            // Given up only after the whole time-out: the server took the request, or the
+            // connection, and said nothing; a refused connection fails at once.
+            const bool waitedOut = request.timeoutMs > 0 && juce::Time::getMillisecondCounterHiRes() - began >= request.timeoutMs;
+            return waitedOut ? fail (HttpFailureKind::unanswered, "No answer in time from " + host)
+                             : fail (HttpFailureKind::unreached, "Could not reach " + host);
         }
         HttpResponse response;
         response.status = stream.getStatusCode();

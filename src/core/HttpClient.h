@@ -18,7 +18,7 @@ struct HttpRequest
     juce::StringPairArray headers;
     juce::MemoryBlock body;
     /** Connection time-out, and the stall limit: less than 100 bytes a second for this long
-        ends the exchange. */
+        ends the exchange, before any answer with "No answer in time from". */
     int timeoutMs = 30000;
     /** The whole exchange, redirects and body included: past this it ends with "No whole
         answer in time from", however steadily bytes trickle in. */
@@ -41,6 +41,7 @@ enum class HttpFailureKind
     none,      ///< an HTTP answer arrived, whatever its status
     refused,   ///< the web gate refused the address, or a redirect's: nothing was sent
     unreached, ///< no server answered
+    unanswered, ///< a server took the connection and said nothing until the time-out
     cutShort,  ///< an answer began, then ended or stalled before it was whole
     timedOut,  ///< no whole answer before the request's deadline
     stopped,   ///< the group was cancelled or the progress callback said no

@@ -21,9 +21,16 @@ bool IsToldUnreached (HttpFailureKind kind)
         case HttpFailureKind::tooLarge:
         case HttpFailureKind::none:
         case HttpFailureKind::refused:
+        // A silent server is told as not answering, not as out of reach.
+        case HttpFailureKind::unanswered:
         case HttpFailureKind::cutShort: break;
     }
     return false;
+}
+
+bool IsUnanswered (const HttpResponse& response)
+{
+    return response.status == 0 && response.failure == HttpFailureKind::unanswered;
 }
 
 juce::String DescribeHttpFailure (const HttpResponse& response)
@@ -36,6 +43,8 @@ juce::String DescribeHttpFailure (const HttpResponse& response)
         return response.error.substring (0, 1).toLowerCase() + response.error.substring (1);
     if (IsCutShort (response))
         return "the server stopped sending the file part-way";
+    if (IsUnanswered (response))
+        return "the server did not answer";
     if (status == 0)
         return "the server could not be reached";
     return "the server answered HTTP " + juce::String (status) + (status >= 500 ? ", a fault of the server" : "");
@@ -48,9 +57,11 @@ juce::String ExplainHttpFailure (const HttpResponse& response, const juce::Strin
         return {};
     if (IsRefusal (response))
         return cause + ".\n\nNothing was sent.";
+    // No file was asked for (a search, a feed): it is the answer that stopped.
     if (IsCutShort (response))
-        return cause + ".\n\nPlease " + retry + ".";
-    if (response.status == 0)
+        return "the server's answer stopped part-way.\n\nPlease " + retry + ".";
+    // A server reached but silent is slow or stuck: the network is not the likely cause.
+    if (response.status == 0 && ! IsUnanswered (response))
         return cause + ".\n\nPlease check the network connection, then " + retry + ".";
     return cause + ".\n\nPlease " + retry + " later.";
 }

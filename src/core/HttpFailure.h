@@ -10,11 +10,14 @@ bool IsRefusal (const HttpResponse& response);
     whole. Any thread. */
 bool IsCutShort (const HttpResponse& response);
 
+/** Whether the server said nothing for the whole time-out. Any thread. */
+bool IsUnanswered (const HttpResponse& response);
+
 /** Why an HTTP exchange gave no 2xx answer, in words for the user; "" for a 2xx status. A
     refused address is said to be refused, in the web gate's words, which name what would
     allow it (nothing was sent, so it is no network fault); an answer cut short is "the
-    server stopped sending the file part-way"; no answer at all is "the server could not be
-    reached"; a status is "the server answered HTTP <status>", from 500 on with
+    server stopped sending the file part-way"; a server silent for the whole time-out "did not
+    answer"; no answer at all is "the server could not be reached"; a status is "the server answered HTTP <status>", from 500 on with
     ", a fault of the server". Any thread. */
 juce::String DescribeHttpFailure (const HttpResponse& response);
 
@@ -24,7 +27,8 @@ juce::String DescribeHttpFailure (const HttpResponse& response);
 bool IsToldUnreached (HttpFailureKind kind);
 
 /** The description, a full stop and, a paragraph apart, what the user can do, `retry` being
-    the action ("try again", "search again"): only an exchange that got no answer sends the
+    the action ("try again", "search again"), for an exchange that asked for no file (a search,
+    a feed), whose answer cut short "stopped part-way": only an exchange that got no answer sends the
     user to the network connection (an answer cut short did reach it); a refusal says
     nothing was sent. "" for a 2xx status. */
 juce::String ExplainHttpFailure (const HttpResponse& response, const juce::String& retry);

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/GeneralHelpers.h"
 #include "device/family/PedlParamIds.h"
+#include "device/family/TextParamEncoding.h"
 #include "device/manager/Vort3ComponentComm.h"
 #include "footctl/PedlEditorDevice.h"
 #include "footctl/PedlFunctionLists.h"
@@ -278,8 +279,10 @@ void Set (Vort3ComponentComm& comm, int blockId, int paramId, int action, int va
 void SendText (Vort3ComponentComm& comm, int blockId, int firstParam, int length, const juce::String& text)
 {
     const auto trimmed = text.trimEnd();
+    // One Latin-1 code a parameter, as the unit keeps its names.
     for (int i = 0; i < length; ++i)
-        Set (comm, blockId, firstParam + i, kActionSet, i < trimmed.length() ? (int) trimmed[i] : 0, false);
+        Set (comm, blockId, firstParam + i, kActionSet, i < trimmed.length() ? (int) LatinByteOfNameCharacter (trimmed[i]) : 0,
+             false);
 }
 
 void AskReset (juce::Component& editor, Vort3ComponentComm& comm, bool tap, int switchNumber,

@@ -2,6 +2,7 @@
 
 #include "core/SkinValueParsers.h"
 #include "skin/SkinManager.h"
+#include "widgets/NameInputFilter.h"
 #include "widgets/SkinWidgetFactory.h"
 
 namespace
@@ -137,7 +138,7 @@ void PedlSwitchEditorWidgets::BuildLayoutWidget (const juce::XmlElement& e)
         if (number)
             readout->SetInputRestrictions (3, "123456789");
         else
-            readout->SetInputRestrictions (kLayoutNameLength, PedlWidgetMaking::PrintableCharacters());
+            readout->SetInputRestrictions (kLayoutNameLength, PrintableLatinCharacters()); // the unit keeps Latin-1
         auto& slot = number ? editLayoutNumber : editLayoutName;
         Replace (slot, std::move (readout), *m_parent);
         m_parent->addAndMakeVisible (*slot);

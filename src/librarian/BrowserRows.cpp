@@ -1,13 +1,15 @@
 #include "librarian/BrowserRows.h"
 
+#include "core/SearchText.h"
+
 namespace
 {
-bool Matches (BROWSER_DATA& entry, const BROWSER_ROW_OPTIONS& options)
+bool Matches (BROWSER_DATA& entry, const BROWSER_ROW_OPTIONS& options, const juce::String& search)
 {
-    if (options.search.isEmpty() || GetBrowserDisplayName (entry, options.mode).containsIgnoreCase (options.search))
+    if (search.isEmpty() || FoldedContains (GetBrowserDisplayName (entry, options.mode), search))
         return true;
     // Only entries whose shown name fails pay for the model name.
-    return options.mode == BROWSE_NAM_MODELS && GetBrowserNamModelName (entry).containsIgnoreCase (options.search);
+    return options.mode == BROWSE_NAM_MODELS && FoldedContains (GetBrowserNamModelName (entry), search);
 }
 
 int DigitsOf (int number)
@@ -22,11 +24,12 @@ std::vector<SLC_ITEM> BuildBrowserRows (BrowserEntries& entries, const BROWSER_R
     std::vector<SLC_ITEM> rows;
     const int first = options.mode == BROWSE_PRESETS ? options.firstPresetNumber : 1;
     int largest = 0, shown = 0;
+    const auto search = FoldForSearch (options.search);
     for (size_t i = 0; i < entries.size(); ++i)
     {
         auto& entry = *entries[i];
         entry.number = (int) i + first;
-        entry.visible = Matches (entry, options) && (! options.onlyFavourites || entry.favourite);
+        entry.visible = Matches (entry, options, search) && (! options.onlyFavourites || entry.favourite);
         if (entry.visible)
         {
             largest = juce::jmax (largest, entry.number);

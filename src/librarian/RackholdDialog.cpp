@@ -6,6 +6,7 @@
 #include "librarian/flows/RackholdDialogDevice.h"
 #include "librarian/flows/RackholdThread.h"
 #include "model/settings/Era3GlobalConfiguration.h"
+#include "widgets/DialogKeyboardFocus.h"
 #include "widgets/RectTextButton.h"
 #include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -181,6 +182,12 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
             m_slots.ScrollTo (select);
         }
     }
+    // The keys are the manager's from the first one (Escape closes it), also when it
+    // opens from a menu whose window had them.
+    if (auto* list = m_slots.List(); list != nullptr && list->isShowing())
+        GiveDialogKeyboardFocus (*list);
+    else if (isShowing())
+        GiveDialogKeyboardFocus (*this);
     FocusSlotList();
     m_searchBar.ListBanks (m_session.page->banks);
 
@@ -189,7 +196,7 @@ void RackholdDialog::ShowManager (Listener* listener, int tab)
         m_firstShowDone = true;
         if (m_services.settings != nullptr && m_services.settings->m_promptManagerLoad)
             Dialogs::Get().ShowMessage (Dialogs::Icon::Info, m_session.title,
-                                        Text (54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, "
+                                        Text (54, "This tool allows you to cut/copy/paste, drag-and-drop, swap, import/export, "
                                                   "clear, rename, audition and more.\n\nMaking backups with Firmlet is recommended "
                                                   "before working with critical data."));
     }

@@ -256,8 +256,20 @@ void VexlLookAndFeel::WindowProperties::drawOutline (juce::Graphics& g, int widt
     juce::Path outline;
     outline.addRectangle (0.0f, 0.0f, (float) width, (float) height);
     const float dashes[] = { 3.0f, 3.0f };
-    juce::Path dashed;
+    // Dark dashes in the white ones' gaps: the mark shows on the light dialogs too.
+    const auto w = (float) width, h = (float) height;
+    juce::Path gaps;
+    gaps.startNewSubPath (3.0f, 0.0f);
+    gaps.lineTo (w, 0.0f);
+    gaps.lineTo (w, h);
+    gaps.lineTo (0.0f, h);
+    gaps.lineTo (0.0f, 0.0f);
+    gaps.lineTo (3.0f, 0.0f);
+    juce::Path dark, dashed;
+    juce::PathStrokeType (1.0f).createDashedStroke (dark, gaps, dashes, 2);
     juce::PathStrokeType (1.0f).createDashedStroke (dashed, outline, dashes, 2);
+    g.setColour (juce::Colour (0xff000000));
+    g.fillPath (dark);
     g.setColour (juce::Colour (0xffffffff));
     g.fillPath (dashed);
 }

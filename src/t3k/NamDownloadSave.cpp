@@ -5,10 +5,13 @@
 
 namespace t3k
 {
-NamSave SaveNamDownload (const juce::File& target, const juce::MemoryBlock& bytes)
+NamSave SaveNamDownload (const juce::File& target, const juce::MemoryBlock& bytes, juce::Result* writeResult)
 {
     if (NamDownloadRefusal (bytes).isNotEmpty())
         return NamSave::notNam;
-    return ReplaceFileSafely (target, bytes).wasOk() ? NamSave::written : NamSave::notWritten;
+    const auto written = ReplaceFileSafely (target, bytes);
+    if (writeResult != nullptr)
+        *writeResult = written;
+    return written.wasOk() ? NamSave::written : NamSave::notWritten;
 }
 } // namespace t3k

@@ -14,6 +14,6 @@ enum class NamSave
 
 /** Saves a downloaded model at the target through the safe write, once NamDownloadRefusal
     has nothing against it. The file at the target is left as it was unless it was written.
-    Any thread. */
-NamSave SaveNamDownload (const juce::File& target, const juce::MemoryBlock& bytes);
+    The safe write's result goes to writeResult when given (why a write failed). Any thread. */
+NamSave SaveNamDownload (const juce::File& target, const juce::MemoryBlock& bytes, juce::Result* writeResult = nullptr);
 } // namespace t3k

@@ -3,6 +3,7 @@
 #include "core/GeneralHelpers.h"
 #include "core/Utf8Text.h"
 #include "device/link/SysExTransaction.h"
+#include "device/link/SysExUtils.h"
 
 Era3DeviceEnumeratorThread::Era3DeviceEnumeratorThread (MidiProcessing* transport)
     : DeviceEnumeratorThread (transport)
@@ -31,9 +32,6 @@ void Era3DeviceEnumeratorThread::QueryDeviceName (uint8_t model, juce::String& n
     char text[32] = {};
     if (! transaction.GetResponse (0, reply) || m_codec.ReadParamValueReply (&reply, effectId, paramId, value, text) != 0)
         return;
-    uint8_t ascii[32] = {};
-    ReplaceNonAscii (reinterpret_cast<const uint8_t*> (text), (int) sizeof (text), ascii);
-    ascii[31] = 0;
     // The device pads its name field; the row shows the name itself.
-    name = TextOfField (ascii, sizeof (ascii)).trimEnd();
+    name = Latin1OfField (text, sizeof (text)).trimEnd();
 }

@@ -126,6 +126,18 @@ juce::String NameInputFilter::Explain (const NAME_INPUT_REFUSAL& refusal, int ma
     return lines.joinIntoString ("\n");
 }
 
+const juce::String& PrintableLatinCharacters()
+{
+    static const juce::String characters = [] {
+        juce::String s;
+        for (juce::juce_wchar c = 0x20; c <= 0xFF; ++c)
+            if (c <= 0x7E || c >= 0xA0)
+                s += juce::String::charToString (c);
+        return s;
+    }();
+    return characters;
+}
+
 void RestrictNameInput (juce::TextEditor& editor, int maxLength, const juce::String& allowed)
 {
     if (TakesLetters (allowed) && (maxLength > 0 || allowed.isNotEmpty()))

@@ -37,6 +37,10 @@ private:
     Refused m_refused;
 };
 
+/** The printable Latin-1 characters (codes 32 to 126 and 160 to 255): what the unit keeps
+    in its names, and so what a name box for the unit's names takes. */
+const juce::String& PrintableLatinCharacters();
+
 /** Gives the editor the box's length and characters. A box that takes letters (a name)
     says, in a bubble beside it, which characters or that the rest of the text were left
     out (NameRefusalMemory): names typed here take plain letters, digits and symbols.

@@ -57,7 +57,7 @@ VexlScrollableListCtrl::VexlScrollableListCtrl (int x, int y, int width, int hei
     addAndMakeVisible (m_viewport);
     setWantsKeyboardFocus (true);
     setMouseClickGrabsKeyboardFocus (true);
-    m_editorOutline = getLookAndFeel().findColour (juce::Label::outlineColourId);
+    m_style.editorOutline = getLookAndFeel().findColour (juce::Label::outlineColourId);
 }
 
 VexlScrollableListCtrl::~VexlScrollableListCtrl()
@@ -135,16 +135,9 @@ void VexlScrollableListCtrl::RemoveAllCells()
             juce::Component::unfocusAllComponents();
     }
     m_cellsInArea.clear();
-    for (auto& cell : m_cells)
-        if (cell != nullptr)
-            DetachCell (std::move (cell));
-    m_cells.clear();
-    m_items.clear();
-    m_saved.clear();
-    m_itemCount = 0;
-    m_columnX.clear();
-    m_columnW.clear();
-    m_columnGeometry.clear();
+    for (auto& cell : m_store.TakeAll())
+        DetachCell (std::move (cell));
+    m_columns.Clear();
 }
 
 void VexlScrollableListCtrl::DetachCell (std::unique_ptr<ScrollableListCell> cell)
@@ -160,35 +153,13 @@ void VexlScrollableListCtrl::DetachCell (std::unique_ptr<ScrollableListCell> cel
     }
 }
 
-void VexlScrollableListCtrl::StyleCell (ScrollableListCell& cell) const
-{
-    cell.SetScaleFactor (false, m_scaleFactor);
-    cell.SetNumberFont (&m_numberFont, m_numberColour, m_numberSelectedColour, m_numberHeight);
-    cell.SetNameFonts (&m_nameFonts[0], &m_nameFonts[1], &m_nameFonts[2], &m_nameFonts[3], m_nameColour, m_nameHeight,
-                       m_nameSelectedColour, m_nameHighlightedColour);
-    juce::Font detail;
-    float height;
-    juce::Colour colour, alternate;
-    GetDetailFont (detail, height, colour, alternate);
-    cell.SetDetailFont (&detail, colour, alternate, height);
-    cell.SetBackgroundColours (m_hoverColour, m_selectionColour, m_overlappingColour);
-    cell.SetRenameOutlineColour (m_editorOutline);
-    for (const auto& [id, c] : m_editorColours)
-        cell.SetEditorColour (id, c);
-    cell.SetUnderlineCurrent (m_underlineCurrent);
-    cell.SetRenameEnabled (m_renameEnabled);
-    cell.SetRenameRestrictions (m_renameMaxLength, m_renameAllowed);
-    for (const auto& name : m_reservedNames)
-        cell.AddReservedName (name);
-}
-
 SLC_LAYOUT_SETTINGS VexlScrollableListCtrl::LayoutSettings() const
 {
     SLC_LAYOUT_SETTINGS s;
     s.designWidth = m_cellWidth;
     s.columnSpacer = m_columnSpacer;
     s.badgeArea = m_badgeAreaInUse;
-    s.rightMargin = m_rightMargin;
+    s.rightMargin = m_style.rightMargin;
     s.subItemGap = m_subItemGap;
     s.minimumSubItemWidths = m_minimumSubItemWidths;
     return s;
@@ -198,13 +169,9 @@ SLC_MEASURE VexlScrollableListCtrl::MeasureCells (int first, int end) const
 {
     std::vector<const SLC_ITEM*> items;
     for (int i = juce::jmax (0, first); i < juce::jmin (end, GetCellCount()); ++i)
-        items.push_back (&ItemRecord (i));
-    juce::Font detail;
-    float height;
-    juce::Colour colour, alternate;
-    GetDetailFont (detail, height, colour, alternate);
-    return SlcLayout::Measure (items, m_numberFont.withHeight (m_numberHeight), m_nameFonts[0].withHeight (m_nameHeight),
-                               detail.withHeight (height), m_rowHeight, LayoutSettings());
+        items.push_back (&m_store.Record (i));
+    return SlcLayout::Measure (items, m_style.NumberFont(), m_style.NameFont(), m_style.DetailFont(),
+                               m_columns.rowHeight, LayoutSettings());
 }
 
 bool VexlScrollableListCtrl::IsFullWidthSingleColumn() const
@@ -219,53 +186,42 @@ bool VexlScrollableListCtrl::AppliesAutoLayout() const
 
 void VexlScrollableListCtrl::CreateCells (const std::vector<SLC_ITEM>& items)
 {
-    juce::Font detail;
-    float detailHeight;
-    juce::Colour detailColour, detailAlternate;
-    GetDetailFont (detail, detailHeight, detailColour, detailAlternate);
-
-    m_columnWidth = m_cellWidth;
-    m_rowHeight = m_cellHeight;
+    auto& rowHeight = m_columns.rowHeight;
+    auto& columnWidth = m_columns.columnWidth;
+    columnWidth = m_cellWidth;
+    rowHeight = m_cellHeight;
     bool anyBadge = false, anySubItems = false;
     for (const auto& item : items)
     {
         anyBadge = anyBadge || item.hasBadge;
         anySubItems = anySubItems || ! item.subItems.empty();
     }
-    m_badgeAreaInUse = anyBadge ? m_badgeAreaWidth : 0;
-    float tallest = juce::jmax (m_numberFont.withHeight (m_numberHeight).getHeight(),
-                                m_nameFonts[0].withHeight (m_nameHeight).getHeight());
+    m_badgeAreaInUse = anyBadge ? m_style.badgeAreaWidth : 0;
+    float tallest = juce::jmax (m_style.NumberFont().getHeight(), m_style.NameFont().getHeight());
     if (anySubItems)
-        tallest = juce::jmax (tallest, detail.withHeight (detailHeight).getHeight());
-    if (tallest > (float) m_rowHeight)
-        m_rowHeight = juce::roundToInt (tallest);
+        tallest = juce::jmax (tallest, m_style.DetailFont().getHeight());
+    if (tallest > (float) rowHeight)
+        rowHeight = juce::roundToInt (tallest);
 
     std::vector<const SLC_ITEM*> pointers;
     for (const auto& item : items)
         pointers.push_back (&item);
     const auto settings = LayoutSettings();
-    const auto measure = SlcLayout::Measure (pointers, m_numberFont.withHeight (m_numberHeight),
-                                             m_nameFonts[0].withHeight (m_nameHeight), detail.withHeight (detailHeight),
-                                             m_rowHeight, settings);
-    m_columnWidth = WidenToWholeColumns (SlcLayout::ColumnWidth (measure, settings));
+    const auto measure = SlcLayout::Measure (pointers, m_style.NumberFont(), m_style.NameFont(), m_style.DetailFont(),
+                                             rowHeight, settings);
+    columnWidth = WidenToWholeColumns (SlcLayout::ColumnWidth (measure, settings));
     if (IsFullWidthSingleColumn())
-        m_columnWidth = juce::jmax (m_columnWidth, m_viewport.getWidth() - m_scrollBarThickness);
+        columnWidth = juce::jmax (columnWidth, m_viewport.getWidth() - m_scrollBarThickness);
 
     ComputeGrid ((int) items.size());
-    const int total = juce::jmax ((int) items.size(), m_grid.rows * m_grid.columns);
-    const auto geometry = SlcLayout::CellGeometry (measure, m_columnWidth, m_rowHeight, settings);
-    m_itemCount = (int) items.size();
-    m_items.assign (items.begin(), items.end());
-    m_items.resize ((size_t) total);
-    m_saved.assign ((size_t) total, {});
-    m_cells.resize ((size_t) total);
-    m_uniformGeometry = geometry;
-    SetUniformColumns (geometry);
+    m_store.Assign (items, m_columns.grid.rows * m_columns.grid.columns);
+    m_columns.uniformGeometry = SlcLayout::CellGeometry (measure, columnWidth, rowHeight, settings);
+    m_columns.SetUniform (GetCellCount());
     if (AppliesAutoLayout())
     {
         AutoLayoutColumns();
         // The filled cells ask for a column layout once the build is over.
-        if (m_itemCount > 0)
+        if (m_store.ItemCount() > 0)
         {
             m_revealAfterLayout = -1;
             m_layoutUpdater->triggerAsyncUpdate();
@@ -276,10 +232,10 @@ void VexlScrollableListCtrl::CreateCells (const std::vector<SLC_ITEM>& items)
 
 ScrollableListCell& VexlScrollableListCtrl::Materialise (int index)
 {
-    auto& slot = m_cells[(size_t) index];
+    auto& slot = m_store.Slot (index);
     if (slot == nullptr)
     {
-        const int rows = juce::jmax (1, m_grid.rows);
+        const int rows = m_columns.Rows();
         auto cell = std::make_unique<ScrollableListCell> (index % rows, index / rows);
         cell->SetList (this);
         cell->setVisible (true);
@@ -287,7 +243,12 @@ ScrollableListCell& VexlScrollableListCtrl::Materialise (int index)
             cell->setEnabled (false);
         cell->setBounds (CellBounds (index));
         cell->addChangeListener (this);
-        StyleCell (*cell);
+        cell->SetScaleFactor (false, m_scaleFactor);
+        m_style.ApplyTo (*cell);
+        cell->SetRenameEnabled (m_renameEnabled);
+        cell->SetRenameRestrictions (m_renameMaxLength, m_renameAllowed);
+        for (const auto& name : m_reservedNames)
+            cell->AddReservedName (name);
         BindCell (*cell, index);
         slot = std::move (cell);
     }
@@ -297,15 +258,15 @@ ScrollableListCell& VexlScrollableListCtrl::Materialise (int index)
 void VexlScrollableListCtrl::BindCell (ScrollableListCell& cell, int index)
 {
     const juce::ScopedValueSetter<bool> binding (m_bindingCell, true);
-    const auto& item = m_items[(size_t) index];
-    const auto& saved = m_saved[(size_t) index];
+    const auto& item = m_store.StoredRecord (index);
+    const auto& saved = m_store.Saved (index);
     if (saved.saved)
     {
         cell.RestoreItem (item);
         cell.SetRenameEnabled (saved.renameEnabled);
         cell.SetAcceptsFileDrops (saved.acceptsFileDrops);
     }
-    if (index < m_itemCount || saved.saved)
+    if (index < m_store.ItemCount() || saved.saved)
     {
         if (! saved.saved)
         {
@@ -320,8 +281,8 @@ void VexlScrollableListCtrl::BindCell (ScrollableListCell& cell, int index)
             if (item.icon)
                 cell.SetIcon (item.icon.get(), item.iconAreaWidth < 0 ? m_columnSpacer : item.iconAreaWidth,
                               item.iconSize);
-            else if (m_cellIcon)
-                cell.SetIcon (m_cellIcon.get(), m_columnSpacer, -1);
+            else if (m_style.cellIcon)
+                cell.SetIcon (m_style.cellIcon.get(), m_columnSpacer, -1);
             if (m_itemsCarryDropFlags)
             {
                 cell.SetDropOperations (item.dropDefaultThird, item.dropAllowsSecond, item.dropAllowsFirst);
@@ -331,15 +292,13 @@ void VexlScrollableListCtrl::BindCell (ScrollableListCell& cell, int index)
         if (item.hasNameColour)
         {
             cell.SetTextColour (item.nameColour);
-            if (m_nameSelectedColour.getARGB() == 0)
+            if (m_style.nameSelectedColour.getARGB() == 0)
                 cell.SetSelectedTextColour (item.nameColour);
         }
         if (item.hasRenameLimits)
             cell.SetRenameRestrictions (item.renameMaxLength, item.renameAllowedCharacters);
     }
-    const int rows = juce::jmax (1, m_grid.rows);
-    const auto column = (size_t) (index / rows);
-    cell.SetGeometry (column < m_columnGeometry.size() ? m_columnGeometry[column] : m_uniformGeometry);
+    cell.SetGeometry (m_columns.GeometryOf (index));
     cell.SetRenameNameOnly (m_renameNameOnly);
 }
 
@@ -351,82 +310,50 @@ bool VexlScrollableListCtrl::IsReleasable (const ScrollableListCell& cell) const
 
 void VexlScrollableListCtrl::ReleaseCell (int index)
 {
-    auto cell = std::move (m_cells[(size_t) index]);
-    auto& record = m_items[(size_t) index];
-    // What is read only when building stays the owner's.
-    SLC_ITEM held = cell->Item();
-    held.hasNameColour = record.hasNameColour;
-    held.nameColour = record.nameColour;
-    held.hasRenameLimits = record.hasRenameLimits;
-    held.renameMaxLength = record.renameMaxLength;
-    held.renameAllowedCharacters = record.renameAllowedCharacters;
-    record = std::move (held);
-    m_saved[(size_t) index] = { true, cell->IsRenameEnabled(), cell->AcceptsFileDrops() };
+    auto cell = m_store.Release (index);
     // A caller may still hold the cell in this turn of the message loop.
     const juce::ScopedValueSetter<int> later (m_cellEventDepth, m_cellEventDepth + 1);
     DetachCell (std::move (cell));
 }
 
-const SLC_ITEM& VexlScrollableListCtrl::ItemRecord (int index) const
-{
-    const auto& cell = m_cells[(size_t) index];
-    return cell != nullptr ? cell->Item() : m_items[(size_t) index];
-}
-
 const SLC_ITEM* VexlScrollableListCtrl::GetItemAt (int index) const
 {
-    return index >= 0 && index < GetCellCount() ? &ItemRecord (index) : nullptr;
+    return index >= 0 && index < GetCellCount() ? &m_store.Record (index) : nullptr;
 }
 
 void VexlScrollableListCtrl::SetIconShownAt (int index, bool show)
 {
     if (index < 0 || index >= GetCellCount())
         return;
-    if (auto* cell = m_cells[(size_t) index].get())
+    if (auto* cell = m_store.CellAt (index))
         cell->SetShowIcon (show);
     else
-        m_items[(size_t) index].showIcon = show;
+        m_store.StoredRecord (index).showIcon = show;
 }
 
 void VexlScrollableListCtrl::SetNameColourAt (int index, bool on, juce::Colour colour)
 {
     if (index < 0 || index >= GetCellCount())
         return;
-    auto& record = m_items[(size_t) index];
+    auto& record = m_store.StoredRecord (index);
     record.hasNameColour = on;
     record.nameColour = colour;
-    if (auto* cell = m_cells[(size_t) index].get())
+    if (auto* cell = m_store.CellAt (index))
     {
-        cell->SetTextColour (on ? colour : m_nameColour);
-        cell->SetSelectedTextColour (on ? colour : m_nameSelectedColour);
-        cell->SetHighlightedTextColour (on ? colour : m_nameHighlightedColour);
+        cell->SetTextColour (on ? colour : m_style.nameColour);
+        cell->SetSelectedTextColour (on ? colour : m_style.nameSelectedColour);
+        cell->SetHighlightedTextColour (on ? colour : m_style.nameHighlightedColour);
     }
 }
 
 int VexlScrollableListCtrl::GetMadeCellCount() const
 {
-    return (int) std::count_if (m_cells.begin(), m_cells.end(), [] (const auto& cell) { return cell != nullptr; });
-}
-
-bool VexlScrollableListCtrl::HasTextAt (int index) const
-{
-    const auto& item = ItemRecord (index);
-    return item.number.isNotEmpty() || item.name.isNotEmpty();
-}
-
-bool VexlScrollableListCtrl::IsSelectedAt (int index) const
-{
-    const auto& cell = m_cells[(size_t) index];
-    return cell != nullptr && cell->IsSelected();
+    return m_store.MadeCount();
 }
 
 juce::Rectangle<int> VexlScrollableListCtrl::CellBounds (int index) const
 {
-    const int rows = juce::jmax (1, m_grid.rows);
-    const auto column = (size_t) (index / rows);
-    const bool known = column < m_columnX.size();
-    return { known ? m_columnX[column] : (int) column * m_columnWidth, (index % rows) * m_rowHeight + 1,
-             known ? m_columnW[column] : m_columnWidth, m_rowHeight };
+    return m_columns.CellBounds (index);
 }
 
 // Queries ------------------------------------------------------------------------------
@@ -435,7 +362,7 @@ int VexlScrollableListCtrl::GetNonEmptyCount() const
 {
     int n = 0;
     for (int i = 0; i < GetCellCount(); ++i)
-        n += HasTextAt (i) ? 1 : 0;
+        n += m_store.HasTextAt (i) ? 1 : 0;
     return n;
 }
 
@@ -455,41 +382,36 @@ int VexlScrollableListCtrl::GetCellIndex (const ScrollableListCell* cell) const
 {
     if (cell == nullptr)
         return -1;
-    const int guess = cell->GetColumn() * juce::jmax (1, m_grid.rows) + cell->GetRow();
-    if (guess >= 0 && guess < GetCellCount() && m_cells[(size_t) guess].get() == cell)
-        return guess;
-    for (size_t i = 0; i < m_cells.size(); ++i)
-        if (m_cells[i].get() == cell)
-            return (int) i;
-    return -1;
+    return m_store.IndexOf (cell, cell->GetColumn() * m_columns.Rows() + cell->GetRow());
 }
 
 bool VexlScrollableListCtrl::GetCellIndexAt (int row, int column, int& index) const
 {
-    index = m_grid.IndexOf (row, column);
+    index = m_columns.grid.IndexOf (row, column);
     return index >= 0;
 }
 
 bool VexlScrollableListCtrl::GetGridPositionOfIndex (int index, int& row, int& column) const
 {
-    if (index < 0 || index >= GetCellCount() || m_grid.rows < 1)
+    const auto& grid = m_columns.grid;
+    if (index < 0 || index >= GetCellCount() || grid.rows < 1)
         return false;
-    row = index % m_grid.rows;
-    column = index / m_grid.rows;
+    row = index % grid.rows;
+    column = index / grid.rows;
     return true;
 }
 
 ScrollableListCell* VexlScrollableListCtrl::FindCellById (int id) const
 {
     for (int i = 0; i < GetCellCount(); ++i)
-        if (ItemRecord (i).id == id)
+        if (m_store.Record (i).id == id)
             return &const_cast<VexlScrollableListCtrl*> (this)->Materialise (i);
     return nullptr;
 }
 
 bool VexlScrollableListCtrl::IsInGrid (const ScrollableListCell& cell) const
 {
-    return m_grid.IndexOf (cell.GetRow(), cell.GetColumn()) >= 0;
+    return m_columns.grid.IndexOf (cell.GetRow(), cell.GetColumn()) >= 0;
 }
 
 void VexlScrollableListCtrl::SendChange (int code)
@@ -503,14 +425,14 @@ void VexlScrollableListCtrl::Rescale (bool setBounds)
     if (setBounds)
         setTransform (juce::AffineTransform::scale ((float) m_scaleFactor));
     // The list's own transform zooms its cells already.
-    for (auto& cell : m_cells)
+    for (const auto& cell : m_store.Cells())
         if (cell != nullptr)
             cell->SetScaleFactor (false, m_scaleFactor);
 }
 
 void VexlScrollableListCtrl::enablementChanged()
 {
-    for (auto& cell : m_cells)
+    for (const auto& cell : m_store.Cells())
         if (cell != nullptr)
             cell->setEnabled (isEnabled());
 }

@@ -3,6 +3,9 @@
 #include "model/catalogue/OrderedChangeDelivery.h"
 #include "skin/VEXLResizableComponent.h"
 #include "widgets/ScrollableListCell.h"
+#include "widgets/SlcCellStore.h"
+#include "widgets/SlcCellStyle.h"
+#include "widgets/SlcColumns.h"
 #include "widgets/SlcAutoScroller.h"
 #include "widgets/SlcEmptyText.h"
 
@@ -51,17 +54,17 @@ public:
     void SetBadgeFont (const juce::Font* font, int badgeAreaWidth, float height);
     void SetCellBackgroundColours (juce::Colour hover, juce::Colour selection, juce::Colour overlapping);
     void SetHoverOverlay (bool on);
-    bool HasHoverOverlay() const { return m_hoverOverlay; }
+    bool HasHoverOverlay() const { return m_style.hoverOverlay; }
     void SetDimSelectionWhenUnfocused (bool on);
     void SetUnfocusedSelectionColour (juce::Colour colour);
     void SetSelectionAccent (juce::Colour colour, int width);
-    juce::Colour GetAccentColour() const { return m_accentColour; }
-    int GetAccentWidth() const { return m_accentWidth; }
+    juce::Colour GetAccentColour() const { return m_style.accentColour; }
+    int GetAccentWidth() const { return m_style.accentWidth; }
     void SetCellFill (int inset, int rightMargin, float cornerRadius);
-    int GetFillInset() const { return m_fillInset; }
-    float GetCornerRadius() const { return m_cornerRadius; }
+    int GetFillInset() const { return m_style.fillInset; }
+    float GetCornerRadius() const { return m_style.cornerRadius; }
     void SetBoldCurrentItem (bool on);
-    bool IsBoldCurrentItem() const { return m_boldCurrent; }
+    bool IsBoldCurrentItem() const { return m_style.boldCurrent; }
     void SetUnderlineCurrentItem (bool on);
     void SetColumnDivider (juce::Colour colour, int width);
     void SetBankOutline (int groupSize, juce::Colour colour, float cornerRadius);
@@ -88,11 +91,11 @@ public:
     /** Cells keep their laid-out and drawn texts (on by default); off, they draw each
         text with Graphics::drawText on every paint, which benchmarks compare against. */
     void SetKeepsTextLayouts (bool on);
-    bool KeepsTextLayouts() const { return m_keepsTextLayouts; }
+    bool KeepsTextLayouts() const { return m_style.keepsTextLayouts; }
     void GetDetailFont (juce::Font& font, float& height, juce::Colour& colour, juce::Colour& alternate) const;
 
     // Queries and scrolling --------------------------------------------------------------
-    int GetCellCount() const { return (int) m_cells.size(); }
+    int GetCellCount() const { return m_store.Size(); }
     /** The item at index as its cell holds it, whether or not the cell is in view; the
         cell-kept drag and marker fields are only up to date once the cell was shown. */
     const SLC_ITEM* GetItemAt (int index) const;
@@ -110,9 +113,9 @@ public:
     bool GetCellIndexAt (int row, int column, int& index) const;
     bool GetGridPositionOfIndex (int index, int& row, int& column) const;
     ScrollableListCell* FindCellById (int id) const;
-    const SLC_GRID& GetGrid() const { return m_grid; }
-    int GetColumnWidth() const { return m_columnWidth; }
-    int GetRowHeight() const { return m_rowHeight; }
+    const SLC_GRID& GetGrid() const { return m_columns.grid; }
+    int GetColumnWidth() const { return m_columns.columnWidth; }
+    int GetRowHeight() const { return m_columns.rowHeight; }
     juce::Viewport& GetViewport() { return m_viewport; }
     juce::Component& GetScrollArea();
     void ScrollToCell (ScrollableListCell* cell);
@@ -236,12 +239,7 @@ private:
     bool IsReleasable (const ScrollableListCell& cell) const;
     void ReleaseCell (int index);
     void DetachCell (std::unique_ptr<ScrollableListCell> cell);
-    const SLC_ITEM& ItemRecord (int index) const;
-    bool HasTextAt (int index) const;
-    bool IsSelectedAt (int index) const;
-    void SetUniformColumns (const SLC_CELL_GEOMETRY& geometry);
     void PlaceCells();
-    void StyleCell (ScrollableListCell& cell) const;
     void ComputeGrid (int cellCount);
     void LayoutCells();
     void AutoLayoutColumns();
@@ -269,75 +267,27 @@ private:
     std::unique_ptr<SlcAutoScroller> m_autoScroller;
     std::unique_ptr<ColumnLayoutUpdater> m_layoutUpdater;
     std::unique_ptr<CellDisposer> m_disposer;
-    std::vector<std::unique_ptr<ScrollableListCell>> m_cells;
+    SlcCellStore m_store;
     std::vector<std::unique_ptr<ScrollableListCell>> m_retiredCells; // their events may still be on the stack
     std::vector<int> m_cellsInArea;     // indices of the cells that are children of the area
-    // One record per index (padding included). A null cell's item lives here; once a cell
-    // went out of view, its record holds what the cell held.
-    std::vector<SLC_ITEM> m_items;
-    struct SAVED_CELL
-    {
-        bool saved = false, renameEnabled = false, acceptsFileDrops = true;
-    };
-    std::vector<SAVED_CELL> m_saved;
-    int m_itemCount = 0;                // items given; the rest pad the grid
     bool m_itemsCarryDropFlags = false;
     bool m_bindingCell = false;         // a cell being filled asks for no column layout
-    std::vector<int> m_columnX, m_columnW;
-    std::vector<SLC_CELL_GEOMETRY> m_columnGeometry;
-    SLC_CELL_GEOMETRY m_uniformGeometry;
     bool m_buildingCells = false;       // the area is not matched to the view meanwhile
     juce::Component::SafePointer<ScrollableListCell> m_gestureCell;
     int m_cellEventDepth = 0;
 
-    // Geometry
+    SlcColumns m_columns;
     int m_cellWidth = 0, m_cellHeight = 0, m_columnSpacer = 0;
     int m_layoutMode = 0, m_layoutCount = 1;
-    int m_columnWidth = 0, m_rowHeight = 0;
-    SLC_GRID m_grid;
     int m_scrollBarThickness = 8;
-    int m_badgeAreaWidth = 0, m_badgeAreaInUse = 0;
-    int m_fillInset = 0, m_rightMargin = 0;
-    float m_cornerRadius = 0.0f;
+    int m_badgeAreaInUse = 0;
     int m_subItemGap = 8;
     std::vector<int> m_minimumSubItemWidths;
     int m_designHeight = 0;
-
-    // Fonts and colours
-    juce::Font m_numberFont { 12.0f };
-    float m_numberHeight = 12.0f;
-    juce::Colour m_numberColour { juce::Colours::black }, m_numberSelectedColour { juce::Colours::black };
-    juce::Font m_nameFonts[4] { juce::Font (12.0f), juce::Font (12.0f), juce::Font (12.0f), juce::Font (12.0f) };
-    float m_nameHeight = 12.0f;
-    juce::Colour m_nameColour { juce::Colours::black }, m_nameSelectedColour { juce::Colours::black },
-        m_nameHighlightedColour { juce::Colours::black };
-    bool m_hasDetailFont = false;
-    juce::Font m_detailFont { 12.0f };
-    float m_detailHeight = 12.0f;
-    juce::Colour m_detailColour { juce::Colours::black }, m_detailAlternate { juce::Colours::black };
-    bool m_hasBadgeFont = false;
-    juce::Font m_badgeFont { 12.0f };
-    juce::Colour m_hoverColour { 0xFFADD8E6 }, m_selectionColour { 0xFF00008B }, m_overlappingColour { 0xFFEE82EE };
-    juce::Colour m_editorOutline;
-    std::vector<std::pair<int, juce::Colour>> m_editorColours;
-
-    // Drawing flags
-    bool m_dimUnfocused = false;
-    juce::Colour m_unfocusedSelectionColour;
-    bool m_hoverOverlay = false;
-    juce::Colour m_accentColour;
-    int m_accentWidth = 0;
-    bool m_boldCurrent = true, m_underlineCurrent = true, m_fullWidthCells = false, m_autoLayout = false;
+    bool m_fullWidthCells = false, m_autoLayout = false;
     bool m_renameNameOnly = false, m_rebuildOnOverflow = false, m_wholeColumns = false;
-    juce::Colour m_dividerColour;
-    int m_dividerWidth = 1;
-    int m_bankGroup = 0;
-    juce::Colour m_bankColour;
-    float m_bankRadius = 4.0f;
-    bool m_backgroundFill = false;
-    bool m_keepsTextLayouts = true;
-    juce::Colour m_backgroundColour { juce::Colours::white };
-    OwnedDrawable m_cellIcon;
+
+    SlcCellStyle m_style;
 
     // Behaviour
     bool m_dragEnabled = false, m_dragStaysInList = false, m_dragAutoScroll = false, m_multiSelect = false;

@@ -79,7 +79,7 @@ bool VexlScrollableListCtrl::StartDrag()
         return true;
     m_draggedIndices.clearQuick();
     for (int i = 0; i < GetCellCount(); ++i)
-        if (IsSelectedAt (i))
+        if (m_store.IsSelectedAt (i))
             m_draggedIndices.add (i);
     m_internalDrag = true;
     m_externalSource = nullptr;
@@ -106,7 +106,7 @@ void VexlScrollableListCtrl::HighlightDropRange (ScrollableListCell* cell, int c
     for (int i = 0; i < GetCellCount(); ++i)
         if (i >= index && i <= index + count - 1)
             Materialise (i).SetDropHighlight (true);
-        else if (auto* other = m_cells[(size_t) i].get())
+        else if (auto* other = m_store.CellAt (i))
             other->SetDropHighlight (false);
 }
 
@@ -167,7 +167,7 @@ void VexlScrollableListCtrl::filesDropped (const juce::StringArray& files, int, 
 
 juce::Point<int> VexlScrollableListCtrl::GetAutoScrollZone() const
 {
-    return SlcLayout::AutoScrollZone (m_columnWidth, m_rowHeight);
+    return SlcLayout::AutoScrollZone (m_columns.columnWidth, m_columns.rowHeight);
 }
 
 void VexlScrollableListCtrl::UpdateAutoScroll (juce::Component* component, juce::Point<int> position, bool fast)
@@ -176,7 +176,7 @@ void VexlScrollableListCtrl::UpdateAutoScroll (juce::Component* component, juce:
         return;
     const auto point = component != nullptr ? m_viewport.getLocalPoint (component, position)
                                             : m_viewport.getMouseXYRelative();
-    m_autoScroller->Update (point, fast, m_columnWidth, m_rowHeight);
+    m_autoScroller->Update (point, fast, m_columns.columnWidth, m_columns.rowHeight);
 }
 
 void VexlScrollableListCtrl::AutoScrollTick()

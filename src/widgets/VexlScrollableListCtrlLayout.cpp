@@ -6,39 +6,28 @@
 
 // Layout -------------------------------------------------------------------------------
 
-void VexlScrollableListCtrl::SetUniformColumns (const SLC_CELL_GEOMETRY& geometry)
-{
-    const int rows = juce::jmax (1, m_grid.rows);
-    const int columns = (GetCellCount() + rows - 1) / rows;
-    m_columnX.resize ((size_t) columns);
-    m_columnW.assign ((size_t) columns, m_columnWidth);
-    m_columnGeometry.assign ((size_t) columns, geometry);
-    for (int c = 0; c < columns; ++c)
-        m_columnX[(size_t) c] = c * m_columnWidth;
-}
-
 void VexlScrollableListCtrl::PlaceCells()
 {
-    const int rows = juce::jmax (1, m_grid.rows);
+    const int rows = m_columns.Rows();
     for (int i = 0; i < GetCellCount(); ++i)
-        if (auto* cell = m_cells[(size_t) i].get())
+        if (auto* cell = m_store.CellAt (i))
         {
-            const auto column = (size_t) (i / rows);
-            cell->SetGridPosition (i % rows, (int) column);
+            cell->SetGridPosition (i % rows, i / rows);
             cell->setBounds (CellBounds (i));
-            cell->SetGeometry (column < m_columnGeometry.size() ? m_columnGeometry[column] : m_uniformGeometry);
+            cell->SetGeometry (m_columns.GeometryOf (i));
         }
 }
 
 void VexlScrollableListCtrl::ComputeGrid (int cellCount)
 {
     if (! SlcLayout::ComputeGrid (m_layoutMode, m_layoutCount, cellCount,
-                                  m_viewport.getHeight(), m_scrollBarThickness, m_rowHeight, m_grid))
+                                  m_viewport.getHeight(), m_scrollBarThickness, m_columns.rowHeight, m_columns.grid))
     {
         GetScrollArea().setBounds (0, 0, 0, 0);
         return;
     }
-    GetScrollArea().setBounds (0, 0, m_columnWidth * m_grid.columns, m_rowHeight * m_grid.rows);
+    GetScrollArea().setBounds (0, 0, m_columns.columnWidth * m_columns.grid.columns,
+                               m_columns.rowHeight * m_columns.grid.rows);
     m_viewport.getVerticalScrollBar().setWantsKeyboardFocus (false);
     m_viewport.getHorizontalScrollBar().setWantsKeyboardFocus (false);
     m_viewport.getVerticalScrollBar().setMouseClickGrabsKeyboardFocus (false);
@@ -63,15 +52,16 @@ int VexlScrollableListCtrl::FitColumnWidth() const
 
 void VexlScrollableListCtrl::ApplyColumnWidth (int width)
 {
-    m_columnWidth = width;
-    m_uniformGeometry = SlcLayout::CellGeometry (MeasureCells (0, GetCellCount()), width, m_rowHeight, LayoutSettings());
+    m_columns.columnWidth = width;
+    m_columns.uniformGeometry = SlcLayout::CellGeometry (MeasureCells (0, GetCellCount()), width, m_columns.rowHeight,
+                                                         LayoutSettings());
     LayoutCells();
 }
 
 void VexlScrollableListCtrl::LayoutCells()
 {
     ComputeGrid (GetCellCount());
-    SetUniformColumns (m_uniformGeometry);
+    m_columns.SetUniform (GetCellCount());
     PlaceCells();
     if (AppliesAutoLayout())
         AutoLayoutColumns();
@@ -80,22 +70,17 @@ void VexlScrollableListCtrl::LayoutCells()
 
 void VexlScrollableListCtrl::AutoLayoutColumns()
 {
-    if (! AppliesAutoLayout() || m_cells.empty() || m_grid.rows < 1)
+    if (! AppliesAutoLayout() || m_store.IsEmpty() || m_columns.grid.rows < 1)
         return;
-    const int rows = m_grid.rows;
+    const int rows = m_columns.grid.rows;
     const auto settings = LayoutSettings();
     int x = 0;
-    m_columnX.clear();
-    m_columnW.clear();
-    m_columnGeometry.clear();
+    m_columns.BeginColumns();
     for (int first = 0; first < GetCellCount(); first += rows)
     {
         const auto measure = MeasureCells (first, first + rows);
         const int width = SlcLayout::ColumnWidth (measure, settings);
-        m_columnX.push_back (x);
-        m_columnW.push_back (width);
-        m_columnGeometry.push_back (SlcLayout::CellGeometry (measure, width, m_rowHeight, settings));
-        x += width;
+        x = m_columns.AppendColumn (width, SlcLayout::CellGeometry (measure, width, m_columns.rowHeight, settings));
     }
     PlaceCells();
     GetScrollArea().setSize (x, GetScrollArea().getHeight());
@@ -116,7 +101,7 @@ void VexlScrollableListCtrl::SetAutoColumnLayout (bool on)
     if (m_autoLayout == on)
         return;
     m_autoLayout = on;
-    if (m_cells.empty())
+    if (m_store.IsEmpty())
         return;
     if (on)
     {
@@ -133,7 +118,7 @@ void VexlScrollableListCtrl::SetFullWidthCells (bool on)
     if (m_fullWidthCells == on)
         return;
     m_fullWidthCells = on;
-    if (on && IsFullWidthSingleColumn() && ! m_cells.empty())
+    if (on && IsFullWidthSingleColumn() && ! m_store.IsEmpty())
         resized();
 }
 
@@ -144,7 +129,7 @@ void VexlScrollableListCtrl::resized()
     if (IsFullWidthSingleColumn())
     {
         const int width = FitColumnWidth();
-        if (width != m_columnWidth && ! m_cells.empty())
+        if (width != m_columns.columnWidth && ! m_store.IsEmpty())
             ApplyColumnWidth (width);
     }
 }
@@ -160,9 +145,9 @@ void VexlScrollableListCtrl::RebuildLayout()
         return;
     const auto view = GetViewPosition();
     const int selected = GetCellIndex (GetFirstSelectedCell());
-    std::vector<SLC_ITEM> items (m_cells.size());
-    for (size_t i = 0; i < m_cells.size(); ++i)
-        items[i] = ItemRecord ((int) i);
+    std::vector<SLC_ITEM> items ((size_t) GetCellCount());
+    for (int i = 0; i < GetCellCount(); ++i)
+        items[(size_t) i] = m_store.Record (i);
     // Padding cells come back by themselves.
     while (! items.empty() && items.back().number.isEmpty() && items.back().name.isEmpty())
         items.pop_back();
@@ -202,51 +187,18 @@ void VexlScrollableListCtrl::ScrollToCell (ScrollableListCell* cell)
 
 void VexlScrollableListCtrl::paint (juce::Graphics& g)
 {
-    if (m_backgroundFill)
-        g.fillAll (m_backgroundColour);
-    if (m_cells.empty())
+    if (m_style.backgroundFill)
+        g.fillAll (m_style.backgroundColour);
+    if (m_store.IsEmpty())
         m_emptyText.Paint (g);
 }
 
 void VexlScrollableListCtrl::PaintArea (juce::Graphics& g)
 {
-    if (m_cells.empty())
+    if (m_store.IsEmpty())
         return;
-    // Only what is in view is drawn: dividers by column, outlines of the banks holding
-    // cells in view (stroking an outline costs far more than finding it).
-    const int areaHeight = GetScrollArea().getHeight();
-    const int rows = juce::jmax (1, m_grid.rows);
-    if (m_dividerColour.getARGB() != 0)
-    {
-        g.setColour (m_dividerColour);
-        for (int first = rows; first < GetCellCount(); first += rows)
-            g.fillRect (CellBounds (first).getX() - m_dividerWidth / 2, 0, m_dividerWidth, areaHeight);
-    }
-    if (m_bankGroup < 1)
-        return;
-    std::vector<int> banks;
-    for (int index : m_cellsInArea)
-        if ((index / m_bankGroup) % 2 == 0)
-            banks.push_back (index / m_bankGroup);
-    std::sort (banks.begin(), banks.end());
-    banks.erase (std::unique (banks.begin(), banks.end()), banks.end());
-    const auto clip = g.getClipBounds().expanded (1);
-    g.setColour (m_bankColour);
-    for (int bank : banks)
-    {
-        std::vector<juce::Rectangle<int>> bounds;
-        std::vector<int> columns;
-        for (int i = bank * m_bankGroup; i < juce::jmin (GetCellCount(), (bank + 1) * m_bankGroup); ++i)
-        {
-            bounds.push_back (CellBounds (i));
-            columns.push_back (i / rows);
-        }
-        for (const auto& r : SlcLayout::BankOutlines (bounds, columns, m_bankGroup))
-            if (clip.intersects (r))
-                g.drawRoundedRectangle ((float) r.getX() + 0.5f, (float) r.getY() + 0.5f,
-                                        (float) juce::jmax (0, r.getWidth() - 1), (float) juce::jmax (0, r.getHeight() - 1),
-                                        m_bankRadius, 1.0f);
-    }
+    m_style.PaintUnderCells (g, m_columns.Rows(), GetCellCount(), GetScrollArea().getHeight(), m_cellsInArea,
+                             [this] (int index) { return CellBounds (index); });
 }
 
 // Cells in view ------------------------------------------------------------------------
@@ -257,8 +209,9 @@ void VexlScrollableListCtrl::UpdateCellsInView()
         return;
     const int count = GetCellCount();
     std::vector<int> wanted;
-    const int rows = m_grid.rows;
-    if (rows < 1 || m_rowHeight < 1)
+    const int rows = m_columns.grid.rows;
+    const int rowHeight = m_columns.rowHeight;
+    if (rows < 1 || rowHeight < 1)
         for (int i = 0; i < count; ++i)
             wanted.push_back (i);
     else
@@ -267,9 +220,9 @@ void VexlScrollableListCtrl::UpdateCellsInView()
         // The area's own position: the viewport learns of a move only after the area does.
         const juce::Rectangle<int> shown (-GetScrollArea().getX(), -GetScrollArea().getY(), m_viewport.getViewWidth(),
                                           m_viewport.getViewHeight());
-        const auto view = shown.expanded (juce::jmax (1, m_columnWidth), m_rowHeight);
-        const int r0 = juce::jmax (0, (view.getY() - 1) / m_rowHeight);
-        const int r1 = juce::jmin (rows - 1, view.getBottom() / m_rowHeight);
+        const auto view = shown.expanded (juce::jmax (1, m_columns.columnWidth), rowHeight);
+        const int r0 = juce::jmax (0, (view.getY() - 1) / rowHeight);
+        const int r1 = juce::jmin (rows - 1, view.getBottom() / rowHeight);
         for (int first = 0; first < count; first += rows)
         {
             const auto top = CellBounds (first);
@@ -287,7 +240,7 @@ void VexlScrollableListCtrl::UpdateCellsInView()
     std::vector<int> kept;
     for (int index : m_cellsInArea)
     {
-        auto* cell = m_cells[(size_t) index].get();
+        auto* cell = m_store.CellAt (index);
         if (cell == nullptr)
             continue;
         if (state[(size_t) index] == kWanted || cell == m_gestureCell.getComponent() || cell->hasKeyboardFocus (true))
@@ -311,7 +264,7 @@ void VexlScrollableListCtrl::UpdateCellsInView()
     if (m_cellEventDepth > 0)
         return;
     for (int i = 0; i < count; ++i)
-        if (state[(size_t) i] != kInArea && m_cells[(size_t) i] != nullptr && IsReleasable (*m_cells[(size_t) i]))
+        if (state[(size_t) i] != kInArea && m_store.CellAt (i) != nullptr && IsReleasable (*m_store.CellAt (i)))
             ReleaseCell (i);
 }
 

@@ -64,7 +64,7 @@ void VexlScrollableListCtrl::SetCellFlag (int index, bool on, bool exclusive, vo
 {
     for (int i = 0; i < GetCellCount(); ++i)
     {
-        auto* cell = m_cells[(size_t) i].get();
+        auto* cell = m_store.CellAt (i);
         if (index == -1 || i == index)
         {
             if (on)
@@ -87,9 +87,9 @@ void VexlScrollableListCtrl::SetCellSelected (int index, bool selected, bool exc
 void VexlScrollableListCtrl::SelectAll (bool notify)
 {
     for (int i = 0; i < GetCellCount(); ++i)
-        if (HasTextAt (i))
+        if (m_store.HasTextAt (i))
             Materialise (i).SetSelected (true);
-        else if (auto* cell = m_cells[(size_t) i].get())
+        else if (auto* cell = m_store.CellAt (i))
             cell->SetSelected (false);
     if (notify)
         SendChange (SLC_SELECTION_CHANGED);
@@ -98,9 +98,9 @@ void VexlScrollableListCtrl::SelectAll (bool notify)
 void VexlScrollableListCtrl::InvertSelection (bool notify)
 {
     for (int i = 0; i < GetCellCount(); ++i)
-        if (HasTextAt (i) && ! IsSelectedAt (i))
+        if (m_store.HasTextAt (i) && ! m_store.IsSelectedAt (i))
             Materialise (i).SetSelected (true);
-        else if (auto* cell = m_cells[(size_t) i].get())
+        else if (auto* cell = m_store.CellAt (i))
             cell->SetSelected (false);
     if (notify)
         SendChange (SLC_SELECTION_CHANGED);
@@ -109,14 +109,14 @@ void VexlScrollableListCtrl::InvertSelection (bool notify)
 int VexlScrollableListCtrl::GetSelectedCount() const
 {
     int n = 0;
-    for (const auto& cell : m_cells)
+    for (const auto& cell : m_store.Cells())
         n += cell != nullptr && cell->IsSelected() ? 1 : 0;
     return n;
 }
 
 ScrollableListCell* VexlScrollableListCtrl::GetFirstSelectedCell() const
 {
-    for (const auto& cell : m_cells)
+    for (const auto& cell : m_store.Cells())
         if (cell != nullptr && cell->IsSelected())
             return cell.get();
     return nullptr;
@@ -130,18 +130,18 @@ ScrollableListCell* VexlScrollableListCtrl::GetFirstSelectedCellWithText() const
 
 void VexlScrollableListCtrl::GetSelectedCells (juce::Array<ScrollableListCell*>& out) const
 {
-    for (const auto& cell : m_cells)
+    for (const auto& cell : m_store.Cells())
         if (cell != nullptr && cell->IsSelected())
             out.add (cell.get());
 }
 
 bool VexlScrollableListCtrl::IsSelectionContiguous() const
 {
-    if (m_cells.empty())
+    if (m_store.IsEmpty())
         return false;
     int last = -1;
     for (int i = 0; i < GetCellCount(); ++i)
-        if (IsSelectedAt (i))
+        if (m_store.IsSelectedAt (i))
         {
             if (last >= 0 && i != last + 1)
                 return false;
@@ -155,12 +155,12 @@ bool VexlScrollableListCtrl::SelectCellById (int id, bool scrollIntoView, bool s
     ScrollableListCell* match = nullptr;
     for (int i = 0; i < GetCellCount(); ++i)
     {
-        if (match == nullptr && HasTextAt (i) && ItemRecord (i).id == id)
+        if (match == nullptr && m_store.HasTextAt (i) && m_store.Record (i).id == id)
         {
             match = &Materialise (i);
             match->SetCurrent (true);
         }
-        else if (auto* cell = m_cells[(size_t) i].get())
+        else if (auto* cell = m_store.CellAt (i))
             cell->SetCurrent (false);
     }
     if (match == nullptr)
@@ -183,7 +183,7 @@ bool VexlScrollableListCtrl::SelectCellById (int id, bool scrollIntoView, bool s
 
 void VexlScrollableListCtrl::ClearCurrentItem()
 {
-    for (auto& cell : m_cells)
+    for (const auto& cell : m_store.Cells())
         if (cell != nullptr)
             cell->SetCurrent (false);
 }
@@ -191,7 +191,7 @@ void VexlScrollableListCtrl::ClearCurrentItem()
 int VexlScrollableListCtrl::GetCurrentItemIndex() const
 {
     for (int i = 0; i < GetCellCount(); ++i)
-        if (m_cells[(size_t) i] != nullptr && m_cells[(size_t) i]->IsCurrent())
+        if (m_store.CellAt (i) != nullptr && m_store.CellAt (i)->IsCurrent())
             return i;
     return -1;
 }
@@ -215,13 +215,13 @@ void VexlScrollableListCtrl::FocusSelectedCell (ScrollableListCell* cell)
 
 bool VexlScrollableListCtrl::IsFocusedForDrawing() const
 {
-    return ! m_dimUnfocused || m_hasFocus;
+    return ! m_style.dimUnfocused || m_hasFocus;
 }
 
 juce::Colour VexlScrollableListCtrl::GetSelectionColour (juce::Colour colour) const
 {
-    if (m_dimUnfocused && m_unfocusedSelectionColour.getARGB() != 0 && ! m_hasFocus)
-        return m_unfocusedSelectionColour;
+    if (m_style.dimUnfocused && m_style.unfocusedSelectionColour.getARGB() != 0 && ! m_hasFocus)
+        return m_style.unfocusedSelectionColour;
     return colour;
 }
 
@@ -350,7 +350,7 @@ ScrollableListCell* VexlScrollableListCtrl::MoveSelection (SlcStep step, bool fo
     auto* start = StartOfMove (stepped);
     if (start == nullptr)
         return nullptr;
-    const int target = stepped ? step (m_grid, start->GetRow(), start->GetColumn(), forward) : GetCellIndex (start);
+    const int target = stepped ? step (m_columns.grid, start->GetRow(), start->GetColumn(), forward) : GetCellIndex (start);
     return FinishMove (target, start);
 }
 
@@ -376,7 +376,7 @@ void VexlScrollableListCtrl::AfterArrowKey (ScrollableListCell* before, Scrollab
 
 ScrollableListCell* VexlScrollableListCtrl::GetRenamingCell() const
 {
-    for (const auto& cell : m_cells)
+    for (const auto& cell : m_store.Cells())
         if (cell != nullptr && cell->IsRenaming())
             return cell.get();
     return nullptr;
@@ -436,8 +436,8 @@ void VexlScrollableListCtrl::RefreshFocusFlag()
     if (focused == m_hasFocus)
         return;
     m_hasFocus = focused;
-    if (m_dimUnfocused)
-        for (auto& cell : m_cells)
+    if (m_style.dimUnfocused)
+        for (const auto& cell : m_store.Cells())
             if (cell != nullptr && cell->IsSelected())
                 cell->repaint();
 }

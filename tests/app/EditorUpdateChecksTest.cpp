@@ -194,6 +194,9 @@ TEST (EditorUpdateChecks, AnInstallerDownloadWithNoWholeAnswerSaysWhy)
                               "Download the update again." },
         { rigServer, 200, 10, "The installer download did not complete: the server stopped sending the file part-way.\n\n"
                               "Download the update again." },
+        // issue 158: a fault of the server was answered with "Download the update again.".
+        { rigServer, 500, -1, "The installer download did not complete: the server answered HTTP 500, a fault of the "
+                              "server.\n\nPlease try again later." },
         { closedPort, 200, -1, "The installer download did not complete: the server could not be reached.\n\n"
                                "Check the network connection, then download the update again." },
     };
@@ -293,7 +296,7 @@ TEST (EditorUpdateChecks, ChecksOnRequestSayWhatTheFeedOffers)
 // A reply that ended part-way was taken for a server that could not be reached.
 TEST (EditorUpdateChecks, AFeedThatStopsPartWayIsSaidToHaveStopped)
 {
-    const juce::String said = "the server stopped sending the file part-way.\n\nPlease try again.";
+    const juce::String said = "the server's answer stopped part-way.\n\nPlease try again.";
     Rig rig;
     auto cut = Reply::Json (200, EditorFeed (rig.server.Url(), true, true));
     cut.truncateAfter = 40;
@@ -312,6 +315,45 @@ TEST (EditorUpdateChecks, AFeedThatStopsPartWayIsSaidToHaveStopped)
     EXPECT_TRUE (feedreading::ReadText (juce::URL (rig.server.Url() + kFeedPath), 300, feedreading::kMaxFeedBytes, nullptr, &failure)
                      .isEmpty());
     EXPECT_EQ (failure, said);
+}
+
+// issue 158: well-formed XML that is no feed read as "No update available." and a server
+// that took the request and never answered as one that could not be reached.
+TEST (EditorUpdateChecks, AnAnswerThatIsNoFeedOrNoAnswerIsToldForWhatItIs)
+{
+    const char* const documents[] = {
+        "<html><head><title>Down for maintenance</title></head><body><p>Back soon.</p></body></html>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error><Code>NoSuchKey</Code><Message>The specified key does not "
+        "exist.</Message></Error>",
+    };
+    for (const auto* document : documents)
+    {
+        SCOPED_TRACE (document);
+        Rig rig;
+        rig.server.Route (kFeedPath, Reply::Json (200, document));
+        rig.server.Route ("/rss/firmware/firmware.xml", Reply::Json (200, document));
+        EditorUpdateChecks checks (rig.services);
+        checks.CheckEditorUpdate();
+        ASSERT_TRUE (rig.Settle (checks));
+        EXPECT_EQ (rig.dialogs.LastText(), "Could not check for updates: the server's answer is not an update feed.\n\n"
+                                           "Please try again later.");
+        EXPECT_EQ (rig.dialogs.GetShown().back().icon, Dialogs::Icon::Warning);
+        checks.CheckFirmwareOrPresets (true);
+        ASSERT_TRUE (rig.Settle (checks));
+        EXPECT_EQ (rig.dialogs.LastText(), "Could not check for firmware updates: the server's answer is not a firmware "
+                                           "feed.\n\nPlease try again later.");
+        EXPECT_EQ (rig.dialogs.GetShown().back().icon, Dialogs::Icon::Warning);
+    }
+
+    LoopbackHttpServer silent;
+    auto held = Reply::Json (200, "<U/>");
+    held.holdBeforeHead = true;
+    silent.Route (kFeedPath, held);
+    juce::String failure;
+    EXPECT_TRUE (feedreading::ReadText (juce::URL (silent.Url() + kFeedPath), 1000, feedreading::kMaxFeedBytes, nullptr, &failure)
+                     .isEmpty());
+    EXPECT_EQ (failure, "the server did not answer.\n\nPlease try again later.");
+    silent.ReleaseHeld();
 }
 
 TEST (EditorUpdateChecks, TheFirmwareCheckOffersToOpenTheUpdater)

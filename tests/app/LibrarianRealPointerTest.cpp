@@ -2,6 +2,12 @@
 #include "app/JuceDialogs.h"
 #include "app/panels/RackholdInSlot.h"
 #include "device/emulator/Vort3EmulatorDemoPresets.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/emulator/Vort3EmulatorPresetAnswers.h"
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/emulator/Vort3EmulatorPresetRecord.h"
+#include "device/presets/Era3PresetContent.h"
+#include "device/presets/Era3PresetFamilyInfo.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "librarian/BrowserChooserDlg.h"
 #include "librarian/BrowserFixtures.h"
@@ -402,4 +408,203 @@ TEST_F (LibrarianRealPointer, TheNamTabsTypeColumnShowsWordsOrNothing)
         EXPECT_TRUE (type.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_- "))
             << "slot " << slot + 1 << " '" << item->name << "' shows '" << type << "'";
     }
+}
+
+namespace
+{
+/** A preset dump of model 17 named "Mini Rig": Amp 1, Reverb 1 and Chorus 1 in a row, each
+    record's values counting up from its own start. */
+juce::MemoryBlock MiniRigDump()
+{
+    ERA3_PRESET_CONTENT content;
+    EXPECT_TRUE (ReadEra3PresetContent (17, GenerateVort3EmulatorBlankPreset (17, "Mini Rig"), content));
+    const struct { int id, cell, params; uint16_t start; } blocks[] = { { 58, 0, 142, 1000 }, { 66, 4, 71, 3000 }, { 78, 8, 32, 5000 } };
+    for (const auto& b : blocks)
+    {
+        content.cells[(size_t) b.cell] = (uint32_t) b.id | (b.cell < 8 ? 1u << 16 : 0u);
+        ERA3_PRESET_RECORD record;
+        record.id = b.id;
+        record.params = b.params;
+        record.channels = 4;
+        for (int i = 0; i < 4 * b.params; ++i)
+            record.values.push_back (uint16_t (b.start + i));
+        content.records.push_back (record);
+    }
+    juce::MemoryBlock packed, dump;
+    EXPECT_TRUE (WriteEra3PresetContent (17, content, packed));
+    EXPECT_TRUE (EncodeVort3EmulatorPresetDump (packed, 17, 0, 3, dump));
+    return dump;
+}
+
+/** The framework's own dialogs for the length of a walk, each question's text heard on its
+    way to the window that shows it (the framework's alert keeps its text to itself). */
+struct HeardRealDialogs final : Dialogs
+{
+    explicit HeardRealDialogs (Dialogs& scripted) : m_scripted (scripted) { Dialogs::Install (this); }
+    ~HeardRealDialogs() override { Dialogs::Install (&m_scripted); }
+
+    void ShowMessage (Icon i, const juce::String& t, const juce::String& x, std::function<void()> c) override
+    {
+        m_real.ShowMessage (i, t, x, std::move (c));
+    }
+    void ShowMessageWithButton (Icon i, const juce::String& t, const juce::String& x, const juce::String& b,
+                                std::function<void()> c) override
+    {
+        m_real.ShowMessageWithButton (i, t, x, b, std::move (c));
+    }
+    void AskYesNo (Icon i, const juce::String& t, const juce::String& x, const juce::String& y, const juce::String& n,
+                   std::function<void (bool)> c) override
+    {
+        questions.add (x);
+        m_real.AskYesNo (i, t, x, y, n, std::move (c));
+    }
+    void AskWithToggle (Icon i, const juce::String& t, const juce::String& x, const juce::String& g, const juce::String& y,
+                        const juce::String& n, std::function<void (bool, bool)> c) override
+    {
+        questions.add (x);
+        m_real.AskWithToggle (i, t, x, g, y, n, std::move (c));
+    }
+    void AskThreeWay (Icon i, const juce::String& t, const juce::String& x, const juce::StringArray& b,
+                      std::function<void (int)> c) override
+    {
+        questions.add (x);
+        m_real.AskThreeWay (i, t, x, b, std::move (c));
+    }
+    void ChooseFile (bool s, const juce::String& t, const juce::File& f, const juce::String& p,
+                     std::function<void (juce::File)> c) override
+    {
+        m_real.ChooseFile (s, t, f, p, std::move (c));
+    }
+    void ChooseFolder (const juce::String& t, const juce::File& f, std::function<void (juce::File)> c) override
+    {
+        m_real.ChooseFolder (t, f, std::move (c));
+    }
+
+    juce::StringArray questions;
+    Dialogs& m_scripted;
+    JuceDialogs m_real { false };
+};
+
+juce::AlertWindow* OpenAlert()
+{
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* alert = dynamic_cast<juce::AlertWindow*> (juce::Desktop::getInstance().getComponent (i)); alert != nullptr && alert->isShowing())
+            return alert;
+    return nullptr;
+}
+
+juce::Button* ButtonIn (juce::Component& parent, const juce::String& text)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* b = dynamic_cast<juce::TextButton*> (child); b != nullptr && b->getButtonText() == text && b->isShowing())
+            return b;
+        if (auto* found = ButtonIn (*child, text))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+// Issue 156: a model-17 preset imported into a slot kept every index of its Amp and Reverb,
+// so their values reached other parameters of the unit's blocks, with no word.
+TEST_F (LibrarianRealPointer, AnotherModelsPresetNamesTheBlocksItCannotCarryAndSavesThemWithoutGuessedValues)
+{
+    TempFolder folder;
+    const auto file = folder.Get().getChildFile ("Mini Rig.syx");
+    ASSERT_TRUE (file.replaceWithData (MiniRigDump().getData(), MiniRigDump().getSize()));
+    ASSERT_TRUE (OpenManagePresets());
+    auto& librarian = Librarian();
+    auto& list = *librarian.GetSlotList();
+    const auto before = SlotNames();
+    HeardRealDialogs real (dialogs);
+
+    // Import... of the slot menu, the path typed into the chooser; the question names the blocks.
+    const auto importIntoSlot = [&] {
+        auto& cell = *list.GetCell (kSlot);
+        {
+            PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
+                TakeWhenShown ("Import...", 50);
+                auto shown = menu;
+                return shown.showMenu (options);
+            });
+            pointer.MoveTo (cell, cell.getLocalBounds().getCentre());
+            WaitOutDoubleClick();
+            pointer.RightClick();
+            ASSERT_TRUE (Until ([&] { return OpenChooser() != nullptr && OpenChooser()->isShowing(); }, 10000));
+        }
+        auto* nameBox = FirstEditorIn (*OpenChooser());
+        ASSERT_NE (nameBox, nullptr);
+        pointer.Click (*nameBox);
+        ASSERT_TRUE (Until ([&] { return nameBox->hasKeyboardFocus (false); }, 10000));
+        pointer.TapKey (XK_a, true);
+        pointer.Type (file.getFullPathName());
+        ASSERT_TRUE (Until ([&] { return nameBox->getText() == file.getFullPathName(); }, 10000));
+        pointer.TapKey (XK_Return);
+        ASSERT_TRUE (Until ([&] { return OpenChooser() == nullptr && OpenAlert() != nullptr; }, 10000)) << "no question";
+    };
+
+    importIntoSlot();
+    auto* question = OpenAlert();
+    ASSERT_EQ (real.questions.size(), 1);
+    const auto text = real.questions[0];
+    EXPECT_TRUE (text.contains ("\"Mini Rig\" (" + GetDeviceModelName (17) + "): " + Era3PresetFamilyInfo::Get().GetBlockName (2)
+                               + ", 32 Modifiers, Amp 1, Reverb 1\n"))
+        << text;
+    EXPECT_FALSE (text.contains ("Chorus")) << text;
+    lfrender::KeepForALook (question->createComponentSnapshot (question->getLocalBounds()), "librarian_carry_question.png");
+    // Cancel: the slot is as it was, nothing marked.
+    auto* cancel = ButtonIn (*question, "Cancel");
+    ASSERT_NE (cancel, nullptr);
+    ClickOnce (*cancel);
+    ASSERT_TRUE (Until ([&] { return OpenAlert() == nullptr; }, 10000));
+    EXPECT_EQ (SlotNames(), before);
+    EXPECT_EQ (MarkedSlots(), 0);
+
+    // Again, and Import: the slot takes the preset, then SAVE writes it to the unit.
+    importIntoSlot();
+    auto* import = ButtonIn (*OpenAlert(), "Import");
+    ASSERT_NE (import, nullptr);
+    ClickOnce (*import);
+    ASSERT_TRUE (Until ([&] { return SlotNames()[kSlot] == "Mini Rig" && MarkedSlots() == 1; }, 10000)) << SlotNames()[kSlot];
+    Keep ("librarian_carry_imported.png");
+    ClickOnce (*librarian.GetSaveButton());
+    ASSERT_TRUE (Until ([&] { return OpenAlert() != nullptr; }, 10000)) << "no save question";
+    auto* ok = ButtonIn (*OpenAlert(), "OK");
+    ASSERT_NE (ok, nullptr);
+    ClickOnce (*ok);
+
+    // The unit stores it: Amp 1 and Reverb 1 hold no value (the unit's defaults), Chorus 1 every one.
+    int number = -1;
+    ASSERT_TRUE (Until ([&] {
+        const auto state = emulator->GetState();
+        for (int n = 0; n < 512 && number < 0; ++n)
+            if (GetVort3EmulatorStoredPresetName (state, n).trim() == "Mini Rig")
+                number = n;
+        // The slot then shows its saved mark in place of the pending one.
+        return number >= 0 && librarian.GetCurrentPage().cellStates[kSlot] != 1 && services->m_commandTarget->IsDeviceIdle();
+    }, 60000)) << "the unit never stored the preset; marked " << MarkedSlots() << ", number " << number << ", asked:\n"
+               << real.questions.joinIntoString ("\n--\n") << (Keep ("librarian_carry_unsaved.png"), "");
+    juce::MemoryBlock words;
+    ERA3_PRESET_CONTENT stored;
+    ASSERT_TRUE (GetVort3EmulatorPreset (emulator->GetState(), number, words));
+    ASSERT_TRUE (ReadEra3PresetContent (16, words, stored));
+    int seen = 0;
+    for (const auto& r : stored.records)
+    {
+        if (r.id == 58 || r.id == 66)
+        {
+            ++seen;
+            EXPECT_EQ (r.params, 0) << r.id;
+        }
+        if (r.id == 78)
+        {
+            ++seen;
+            ASSERT_EQ (r.params, 32);
+            for (int i = 0; i < 4 * 32; ++i)
+                EXPECT_EQ (r.values[(size_t) i], 5000 + i) << i;
+        }
+    }
+    EXPECT_EQ (seen, 3);
+    Keep ("librarian_carry_saved.png");
 }

@@ -210,7 +210,8 @@ TEST_F (NamCaptureDeliveryRealPointer, DownloadOfAWebPageLeavesTheChosenFileAndS
     EXPECT_EQ (dialog.GetTitle(), "DOWNLOAD");
     auto* text = dynamic_cast<ncu::FormattedText*> (dialog.GetBody());
     ASSERT_NE (text, nullptr);
-    EXPECT_EQ (text->GetText(), "The download is not a NAM model.");
+    EXPECT_EQ (text->GetText(), "The capture was downloaded, but it is not a NAM model.\n\n" + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\x9c"))
+                                    + "target.nam" + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\x9d")) + " was left as it was.");
     EXPECT_EQ (server.CountOf ("/files/page.nam"), 1u);
     EXPECT_EQ (target.loadFileAsString(), "the user's model");
     EXPECT_EQ (folder.Get().getNumberOfChildFiles (juce::File::findFiles), 1);

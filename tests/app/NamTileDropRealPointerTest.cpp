@@ -73,6 +73,8 @@ TEST_F (NamTileDropRealPointer, AModelDroppedOnTheTileIsAnsweredWhileQuickBuildI
     if (Asked())
     {
         EXPECT_TRUE (dialogs.GetShown().back().text.startsWith ("Model: ")) << dialogs.GetShown().back().text;
+        // The slot the player plays holds a model: the question names what it replaces.
+        EXPECT_TRUE (dialogs.GetShown().back().text.contains (", replacing \"Plexi Jump")) << dialogs.GetShown().back().text;
     }
     Keep ("nam_tile_drop_quick_build.png");
 

@@ -97,7 +97,7 @@ TEST_F (RefusalWordsRealPointer, APresetOrAnIrDroppedOnATileIsToldWhereItGoes)
     const auto onAmp = DropOn (kAmpColumn, preset);
     EXPECT_EQ (onAmp, "This is a preset file, not a block file.\n"
                       "To open it, drop it on the preset name above the grid, or use Preset > Import Preset...");
-    EXPECT_EQ (dialogs.GetShown().back().title, "Block Libary Insert");
+    EXPECT_EQ (dialogs.GetShown().back().title, "Block Library Insert");
     Keep ("grid_tile_drop_preset.png");
 
     const auto wav = browserfix::WriteWav (folder / "Walk Cab.wav", 1);

@@ -52,7 +52,7 @@ TEST_F (BundleImportModel, RowsNumberThePresetEachFileAndEachModelWithTheirPropo
     EXPECT_TRUE (opened.namSupported);
     EXPECT_EQ (Column (BundleModel::kItem), juce::StringArray ({ "  1 Preset", "  2 IR", "  3 IR", "  4 NAM" }));
     EXPECT_EQ (Column (BundleModel::kName), juce::StringArray ({ "Lead", "Tight", "Room", "Lead" }));
-    EXPECT_EQ (Column (BundleModel::kSaveTo), juce::StringArray ({ "0012", "U1:0001", "U2:0005", "001" }));
+    EXPECT_EQ (Column (BundleModel::kSaveTo), juce::StringArray ({ "0012", "U1.0001", "U2.0005", "001" }));
     EXPECT_EQ (Column (BundleModel::kCurrent), juce::StringArray ({ "", "Cab 2.0", "Cab 3.4", "<EMPTY>" }));
     EXPECT_EQ (model.CountChosen(), 0);
     EXPECT_FALSE (model.GetMap().importPreset);
@@ -96,15 +96,15 @@ TEST_F (BundleImportModel, OpeningFitsTheBundleToTheDevice)
     };
     const CASE cases[] = {
         { "a compatible model keeps the preset and its empties", 0x12, 4, true, true, {},
-          { "Tight", "<EMPTY>", "EMPTY", "Huge", "Lead" }, { "U1:0001", "U1:0003", "U1:0004", "U3PX:0010", "001" } },
+          { "Tight", "<EMPTY>", "EMPTY", "Huge", "Lead" }, { "U1.0001", "U1.0003", "U1.0004", "U3PX.0010", "001" } },
         { "another family drops the preset and the empties", 3, 4, true, false, "Vortane II Original/MK II",
-          { "Tight", "Huge", "Lead" }, { "U1:0001", "U3PX:0001", "001" } },
+          { "Tight", "Huge", "Lead" }, { "U1.0001", "U3PX.0001", "001" } },
         { "an unknown model is another device", 0x55, 4, true, false, "another device",
-          { "Tight", "Huge", "Lead" }, { "U1:0001", "U3PX:0001", "001" } },
+          { "Tight", "Huge", "Lead" }, { "U1.0001", "U3PX.0001", "001" } },
         { "empties past the model's slots go", 16, 2, true, true, {}, { "Tight", "Huge", "Lead" },
-          { "U1:0001", "U3PX:0010", "001" } },
+          { "U1.0001", "U3PX.0010", "001" } },
         { "without NAM support no models", 16, 4, false, true, {}, { "Tight", "<EMPTY>", "EMPTY", "Huge" },
-          { "U1:0001", "U1:0003", "U1:0004", "U3PX:0010" } },
+          { "U1.0001", "U1.0003", "U1.0004", "U3PX.0010" } },
     };
     for (const auto& c : cases)
     {
@@ -144,11 +144,11 @@ TEST_F (BundleImportModel, ABankThatIsNoUserBankRenumbersEveryCabInTheFirstBankO
     AddCab (bundle, kCab1, 1, 1, 3, 9, "Room", "cabs/Room.syx");
     device.hasPlenixBank = false; // bank 6 is no user bank either, and Plenix IRs keep theirs
     model.Open (&bundle);
-    EXPECT_EQ (Column (BundleModel::kSaveTo), juce::StringArray ({ "0012", "U1:0001", "U1:0002", "U3PX:0010", "U1:0003" }));
+    EXPECT_EQ (Column (BundleModel::kSaveTo), juce::StringArray ({ "0012", "U1.0001", "U1.0002", "U3PX.0010", "U1.0003" }));
 
     device.hasPlenixBank = true;
     model.Open (&bundle);
-    EXPECT_EQ (Column (BundleModel::kSaveTo), juce::StringArray ({ "0012", "U1:0001", "U1:0002", "U3PX:0001", "U1:0003" }));
+    EXPECT_EQ (Column (BundleModel::kSaveTo), juce::StringArray ({ "0012", "U1.0001", "U1.0002", "U3PX.0001", "U1.0003" }));
 }
 
 TEST_F (BundleImportModel, AModelPastTheSlotCountIsProposedAtTheFirstSlotAndAShortListIsRefreshed)
@@ -185,7 +185,7 @@ TEST_F (BundleImportModel, AutoPickTakesTheFirstEmptySlotsBankAfterBank)
     model.Open (&bundle);
     model.AutoPick();
     EXPECT_EQ (Column (BundleModel::kSaveTo),
-               juce::StringArray ({ "0006", "U1:0006", "U2:0002", "U2:0003", "U3PX:0004", "003", "006" }));
+               juce::StringArray ({ "0006", "U1.0006", "U2.0002", "U2.0003", "U3PX.0004", "003", "006" }));
     EXPECT_EQ (model.CountChosen(), 7);
     EXPECT_TRUE (model.GetMap().importPreset);
 }
@@ -204,7 +204,7 @@ TEST_F (BundleImportModel, AutoPickLeavesWhatFindsNoRoomUnchosen)
     EXPECT_TRUE (rows[1].chosen);
     EXPECT_FALSE (rows[2].chosen); // User 2 had one empty slot only
     EXPECT_FALSE (rows[3].chosen);
-    EXPECT_EQ (Column (BundleModel::kSaveTo)[1], "U2:0005");
+    EXPECT_EQ (Column (BundleModel::kSaveTo)[1], "U2.0005");
     EXPECT_FALSE (model.GetMap().importPreset);
 }
 
@@ -309,7 +309,7 @@ TEST_F (BundleImportModel, PickerChoicesRefreshesAndNotificationsReachTheRow)
     slcrig::Settle();
     EXPECT_FALSE (picker.isVisible());
     EXPECT_FALSE (model.IsPickerShown());
-    EXPECT_EQ (model.GetCellText (2, BundleModel::kSaveTo), "U2:0007");
+    EXPECT_EQ (model.GetCellText (2, BundleModel::kSaveTo), "U2.0007");
     EXPECT_TRUE (model.GetRows()[2].chosen);
 
     device.Notify (22); // the user closed it: it stays closed

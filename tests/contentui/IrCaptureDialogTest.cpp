@@ -518,3 +518,40 @@ TEST (IrCaptureDialog, ExportWritesBothFilesAndCancelWritesNothing)
     EXPECT_EQ (other.getChildFile ("My Cab.ir").getSize(), 176 + 4 * 8192);
     EXPECT_EQ (rig.panels.config.m_mruDirectory, other.getFullPathName());
 }
+
+// The name box takes Latin-1 letters (it dropped an accented capital from a cab name):
+// the files keep the whole name, the unit's message its plain letters.
+TEST (IrCaptureDialog, AnAccentedNameIsKeptForTheFilesAndPlainForTheUnit)
+{
+    IrCaptureDialogRig rig;
+    TempFolder folder;
+    rig.Show();
+    auto& d = *rig.dialog;
+    ASSERT_TRUE (rig.TurnUntil ([&] { return d.GetSession().CanExport(); }));
+    ASSERT_TRUE (rig.Settled());
+    // On screen, as the user types: the box takes the keyboard focus.
+    auto& box = *d.GetWidgets().name;
+    for (juce::Component* c = &box; c != nullptr; c = c->getParentComponent())
+        c->setVisible (true);
+    auto* top = d.getTopLevelComponent();
+    top->addToDesktop (0);
+    box.ShowEditor();
+    auto* editor = box.GetEditorLabel().getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    const juce::String typed (juce::CharPointer_UTF8 ("Walk Cab \xc3\x9c \xe2\x82\xac"));
+    editor->insertTextAtCaret (typed);
+    box.GetEditorLabel().hideEditor (false); // the edit ends, its text kept
+    top->removeFromDesktop();
+    const juce::String kept (juce::CharPointer_UTF8 ("Walk Cab \xc3\x9c"));
+    EXPECT_EQ (d.GetName(), kept) << "the letter stays, the euro sign Latin-1 cannot hold goes";
+
+    rig.panels.config.m_mruDirectory = folder.Get().getFullPathName();
+    rig.dialogs.ChooseNext (juce::File());
+    rig.Press (*d.GetWidgets().exportFiles);
+    ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
+    EXPECT_EQ (rig.dialogs.GetShown()[0].start, folder.Get().getChildFile (kept + ".syx"));
+
+    uint8_t field[IrCaptureSession::kNameBytes];
+    IrCaptureSession::MakeNameField (d.GetName(), field);
+    EXPECT_STREQ (reinterpret_cast<const char*> (field), "Walk Cab U");
+}

@@ -272,7 +272,9 @@ TEST (IrCaptureSession, NameFieldIsPrintableSevenBit)
         { "   ", "unnamed" },
         { {}, "unnamed" },
         { "  Trim me ", "Trim me" },
-        { juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x84\xa2")), "Caf? ?" },
+        // Latin-1 letters as their plain letters: the message takes no byte above 0x7F
+        { juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x84\xa2")), "Cafe ?" },
+        { juce::String (juce::CharPointer_UTF8 ("Walk Cab \xc3\x9c \xc3\x98\xc3\x9f\xc3\xbf\xc2\xa9")), "Walk Cab U Osy?" },
         { juce::String::repeatedString ("A", 40), std::string (31, 'A') },
     };
     for (const auto& c : cases)

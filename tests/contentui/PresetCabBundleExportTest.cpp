@@ -80,7 +80,7 @@ TEST_F (BundleExport, OneCabInCabOneSlotOneIsTheOnlyRowTicked)
     EXPECT_EQ (Ticked (kCab1), juce::StringArray ("0.0"));
     EXPECT_TRUE (Box (kCab1, 0).isEnabled());
     EXPECT_FALSE (Box (kCab1, 1).isEnabled());
-    EXPECT_EQ (Box (kCab1, 0).getButtonText(), "A1: U1:0001: Tight");
+    EXPECT_EQ (Box (kCab1, 0).getButtonText(), "A1: U1.0001: Tight");
     EXPECT_EQ (Box (kCab1, 5).getButtonText(), "B2: ");
     EXPECT_EQ (Group (kCab1).boxes.size(), 16);
     EXPECT_EQ (Group (kIrPlayer1).boxes.size(), 8);
@@ -111,7 +111,7 @@ TEST_F (BundleExport, TheNamSectionCountsIrsAndModelsAndTicksRaiseTheCountAtOnce
     EXPECT_EQ (dialog->GetDialogBounds(), juce::Rectangle<int> (0, 0, 1280, 932));
     ASSERT_EQ (dialog->GetGroups().size(), 6);
     EXPECT_EQ (ExportInfo(), "To Export: Preset with 1 IR, 1 NAM model");
-    EXPECT_EQ (Box (kCab1, 0).getButtonText(), "U1:0001: Tight");
+    EXPECT_EQ (Box (kCab1, 0).getButtonText(), "U1.0001: Tight");
     EXPECT_EQ (Box (kNam1, 0).getButtonText(), "001: Lead");
     EXPECT_TRUE (Box (kNam1, 0).getToggleState());
     EXPECT_FALSE (Box (kNam2, 1).isEnabled());
@@ -141,7 +141,7 @@ TEST_F (BundleExport, CabsWithoutDataAreLockedInTheNamSectionAndDisabledInThePla
     Make();
     dialog->ShowForPreset (&bundle);
     EXPECT_EQ (Box (kCab1, 4).getButtonText(), "B1: Spherova: Sphere");
-    EXPECT_EQ (Box (kCab1, 5).getButtonText(), "B2: F1:0008: Factory");
+    EXPECT_EQ (Box (kCab1, 5).getButtonText(), "B2: F1.0008: Factory");
     for (int row : { 4, 5 })
     {
         EXPECT_TRUE (Box (kCab1, row).isVisible());
@@ -158,7 +158,7 @@ TEST_F (BundleExport, CabsWithoutDataAreLockedInTheNamSectionAndDisabledInThePla
     EXPECT_TRUE (g.locks[4]->isVisible());
     EXPECT_TRUE (g.lockedLabels[4]->isVisible());
     EXPECT_EQ (g.lockedLabels[4]->getText(), "Spherova: Sphere");
-    EXPECT_EQ (g.lockedLabels[5]->getText(), "F1:0008: Factory");
+    EXPECT_EQ (g.lockedLabels[5]->getText(), "F1.0008: Factory");
     EXPECT_FALSE (g.locks[0]->isVisible());
     EXPECT_TRUE (Box (kCab1, 0).isVisible());
     EXPECT_EQ (ExportInfo(), "To Export: Preset with 1 IR, 0 NAM models");

@@ -1,5 +1,6 @@
 #include "contentui/PresetCabBundleImport.h"
 
+#include "device/emulator/Vort3EmulatorPresetBank.h"
 #include "librarian/BrowserTestRig.h"
 #include "support/BundleFixtures.h"
 #include "support/FakeBundleDialogDevice.h"
@@ -134,6 +135,28 @@ TEST_F (BundleImport, AnIncompleteChoiceAsksFirstAndTheEndClosesAndRefreshesWhat
     EXPECT_EQ (device.log.size(), 3);
 }
 
+// A bundle of one IR on four channels said "imported with 4 IRs".
+TEST_F (BundleImport, TheEndCountsTheFilesWrittenNotTheChannelsUsingThem)
+{
+    for (int channel = 1; channel < 4; ++channel)
+        AddCab (bundle, kCab1, channel, 0, 2, 0, "Tight", "cabs/Tight.syx");
+    AddCab (bundle, kCab1 + 1, 0, 0, 2, 1, "Room", "cabs/Room.syx");
+    AddNam (bundle, kNam1, 1, 0, "Lead", "nam/Lead.syx");
+    dialog->OpenBundle (&bundle);
+    dialog->GetModel().SetAllChosen (true);
+    dialog->GetModel().SetAllChosen (false);
+    // The preset, Tight (four channels) and Lead (two); Room is left out.
+    dialog->GetModel().SetDestination (0, 40);
+    for (int row = 1; row < dialog->GetModel().GetRows().size(); ++row)
+        if (const auto& r = dialog->GetModel().GetRows()[row]; r.IsNam() || bundle.cabs[r.cabIndex]->name == "Tight")
+            dialog->GetModel().SetDestination (row, r.IsNam() ? 3 : 2048 + 3);
+    s.dialogs.AnswerNext (true);
+    dialog->StartImport();
+    ASSERT_EQ (device.log, juce::StringArray ("import"));
+    device.Notify (kImportEnded);
+    EXPECT_TRUE (s.dialogs.LastText().endsWith ("\" was imported with 1 IR and 1 NAM model.")) << s.dialogs.LastText();
+}
+
 TEST_F (BundleImport, ARefusedImportIsSaidAndTheDialogStays)
 {
     // issue 64: an import the manager would not queue left the dialog waiting for its end
@@ -179,4 +202,24 @@ TEST_F (BundleImport, UseCurrentAsksAndAutoPickChooses)
     EXPECT_EQ (dialog->GetModel().GetCellText (2, BundleModel::kSaveTo), "007");
     EXPECT_TRUE (dialog->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
     EXPECT_FALSE (dialog->isVisible());
+}
+
+// Issue 156: a bundle's preset of another model went to the unit with values at indexes
+// its blocks' layouts do not share.
+TEST_F (BundleImport, APresetOfAnotherModelNamesTheBlocksItCannotCarryBeforeTheImport)
+{
+    bundle.presetData.reset();
+    ASSERT_TRUE (EncodeVort3EmulatorPresetDump (GenerateVort3EmulatorPreset (17, 4), 17, 0, 4, bundle.presetData));
+    bundle.deviceId = 17;
+    dialog->OpenBundle (&bundle);
+    dialog->GetModel().SetAllChosen (true);
+    dialog->StartImport(); // answered Cancel
+    ASSERT_EQ (s.dialogs.GetShown().size(), 1u);
+    EXPECT_TRUE (s.dialogs.LastText().startsWith ("The settings of these blocks cannot be carried to the ")) << s.dialogs.LastText();
+    EXPECT_TRUE (s.dialogs.LastText().contains ("Amp 1")) << s.dialogs.LastText();
+    EXPECT_TRUE (device.log.isEmpty());
+
+    s.dialogs.AnswerNext (true);
+    dialog->StartImport();
+    EXPECT_EQ (device.log, juce::StringArray ("import"));
 }

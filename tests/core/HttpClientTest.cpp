@@ -83,6 +83,25 @@ TEST (HttpClient, NoListenerGivesStatusZeroAndTheHostAlone)
     EXPECT_EQ (response.body.getSize(), 0u);
 }
 
+// issue 158: a server that took the request and never answered was said not to be reached.
+TEST (HttpClient, AServerThatNeverAnswersIsToldApartFromOneNotThere)
+{
+    LoopbackHttpServer server;
+    auto held = Reply::Json (200, "{}");
+    held.holdBeforeHead = true;
+    server.Route ("/silent", held);
+    auto request = Get (server.Url() + "/silent");
+    request.timeoutMs = 1000;
+    const auto response = HttpClient::Perform (request);
+    server.ReleaseHeld();
+    EXPECT_EQ (response.status, 0);
+    EXPECT_EQ (response.error, "No answer in time from 127.0.0.1");
+    EXPECT_EQ (response.failure, HttpFailureKind::unanswered);
+    EXPECT_EQ (DescribeHttpFailure (response), "the server did not answer");
+    const PlainHttpBase closed ("http://127.0.0.1:1");
+    EXPECT_EQ (DescribeHttpFailure (HttpClient::Perform (Get ("http://127.0.0.1:1/x"))), "the server could not be reached");
+}
+
 TEST (HttpClient, PlainHttpGoesOnlyToThisMachine)
 {
     // Refused before any lookup: nothing leaves the machine.

@@ -20,7 +20,7 @@ TEST (HttpFailure, AdviceFollowsTheKindNotTheWords)
     EXPECT_TRUE (IsCutShort (cut));
     EXPECT_FALSE (IsRefusal (cut));
     EXPECT_EQ (DescribeHttpFailure (cut), "the server stopped sending the file part-way");
-    EXPECT_EQ (ExplainHttpFailure (cut, "try again"), "the server stopped sending the file part-way.\n\nPlease try again.");
+    EXPECT_EQ (ExplainHttpFailure (cut, "try again"), "the server's answer stopped part-way.\n\nPlease try again.");
 
     const auto refused = Failed (HttpFailureKind::refused, "Not allowed: https only");
     EXPECT_TRUE (IsRefusal (refused));
@@ -32,6 +32,10 @@ TEST (HttpFailure, AdviceFollowsTheKindNotTheWords)
     EXPECT_FALSE (IsCutShort (Failed (HttpFailureKind::unreached, "Answer cut short from host")));
     EXPECT_EQ (ExplainHttpFailure (unreached, "try again"),
                "the server could not be reached.\n\nPlease check the network connection, then try again.");
+
+    // A silent server is told by its kind, not by the words.
+    EXPECT_TRUE (IsUnanswered (Failed (HttpFailureKind::unanswered, "No whole answer")));
+    EXPECT_FALSE (IsUnanswered (Failed (HttpFailureKind::unreached, "No answer in time from host")));
 }
 
 TEST (HttpFailure, ADownloadSendsToTheNetworkOnlyWhenNoServerWasReached)
@@ -40,6 +44,7 @@ TEST (HttpFailure, ADownloadSendsToTheNetworkOnlyWhenNoServerWasReached)
     const CASE cases[] = {
         { HttpFailureKind::unreached, true }, { HttpFailureKind::timedOut, true },  { HttpFailureKind::stopped, true },
         { HttpFailureKind::cutShort, false }, { HttpFailureKind::tooLarge, false }, { HttpFailureKind::none, false },
+        { HttpFailureKind::unanswered, false },
     };
     for (const auto& c : cases)
     {

@@ -387,7 +387,7 @@ TEST (Sharewell, AnUnreachableServiceOrAnErrorAnswerSaysSoAndLeavesNothingToSave
           "the server answered HTTP 500, a fault of the server.\n\nPlease search again later." },
         { "not JSON", "", Reply::Json (200, "<html></html>"), "the service's answer could not be read.\n\nPlease search again later." },
         { "stalls part-way", "", Stalled (Reply::Json (200, Results ("preset", 3))),
-          "the server stopped sending the file part-way.\n\nPlease search again." },
+          "the server's answer stopped part-way.\n\nPlease search again." },
     };
     const PlainHttpBase closed ("http://127.0.0.1:1"); // as the setting would name it
     for (const auto& c : cases)

@@ -9,10 +9,13 @@
 
 #include "support/OpenMenus.h"
 #include "support/SharewellServer.h"
+#include "support/ShownJuceDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
+#include <vector>
 
 // Last: it brings X11's macros.
 #include "support/AppOnEmulator.h"
@@ -372,5 +375,96 @@ TEST_F (SharewellWindowRealPointer, SaveToDeviceStoresInTheSlotChosenInTheBankPi
     })) << "slot " << number;
     EXPECT_FALSE (picker->isVisible());
     ASSERT_TRUE (Until ([&] { return services->m_commandTarget->IsDeviceIdle(); }));
+    shareWindow.closeButtonPressed();
+}
+
+namespace
+{
+/** Threads that burn processor time until the object goes: the machine is busy. */
+struct BusyMachine
+{
+    BusyMachine()
+    {
+        // Four, however many cores: enough to keep the message thread waiting, not so many
+        // that the tests running beside this one starve.
+        for (int i = 0; i < 4; ++i)
+            threads.emplace_back ([this] {
+                volatile double x = 1.0;
+                while (! stop.load (std::memory_order_relaxed))
+                    x = x * 1.000001 + 0.5;
+            });
+    }
+    ~BusyMachine()
+    {
+        stop = true;
+        for (auto& t : threads)
+            t.join();
+    }
+    std::atomic<bool> stop { false };
+    std::vector<std::thread> threads;
+};
+
+juce::AlertWindow* AlertOnScreen()
+{
+    for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        if (auto* alert = dynamic_cast<juce::AlertWindow*> (juce::Desktop::getInstance().getComponent (i)); alert != nullptr && alert->isShowing())
+            return alert;
+    return nullptr;
+}
+} // namespace
+
+// issue 158: on a busy machine SAVE TO DISK and AUDITION on a file the server answered 404
+// or 500 sent three or four identical requests per click, and no message showed. Each
+// click sends one request, and its message shows (the real alert window) and closes on OK.
+TEST_F (SharewellWindowRealPointer, OnABusyMachineOneClickSendsOneRequestAndItsFailureIsTold)
+{
+    std::atomic<int> status { 404 };
+    server.SetHandler ([&status] (const LoopbackHttpServer::Request& request) {
+        if (request.Path() == kSharewellSearchPath)
+            return LoopbackHttpServer::Reply::Json (200, Results (request.FormField ("searchType"), 4));
+        if (request.Path() == kSharewellCountPath)
+            return LoopbackHttpServer::Reply::Json (200, "{}");
+        return LoopbackHttpServer::Reply::Json (status, "<html><body>gone</body></html>");
+    });
+    ShownJuceDialogs real (dialogs);
+    ASSERT_TRUE (OpenFromTheMenu());
+    auto& shareWindow = slot->GetWindow();
+    auto& dialog = shareWindow.GetDialog();
+    auto& table = *dialog.GetTable (SHAREWELL_PRESETS);
+    auto* details = dialog.GetDetails();
+    Click (table, table.getRowPosition (1, true).getCentre());
+    ASSERT_TRUE (Until ([&] { return table.getSelectedRow() == 1 && ! dialog.IsBusy(); }));
+
+    BusyMachine busy;
+    const auto fileAsks = [&] {
+        const auto requests = server.Requests();
+        return std::count_if (requests.begin(), requests.end(), [] (const auto& r) { return r.target == "/presets/preset%202.syx"; });
+    };
+    int step = 0;
+    for (const char* button : { "btnSaveToDisk", "btnAudition" })
+        for (const int answer : { 404, 500 })
+        {
+            SCOPED_TRACE (juce::String (button) + " " + juce::String (answer));
+            status = answer;
+            auto* widget = details->FindWidget (button);
+            ASSERT_NE (widget, nullptr);
+            const auto before = fileAsks();
+            Click (*widget);
+            ASSERT_TRUE (Until ([&] { return AlertOnScreen() != nullptr; }, 60000)) << "no message";
+            auto& alert = *AlertOnScreen();
+            EXPECT_TRUE (real.texts.size() == step + 1
+                         && real.texts[step].contains ("could not be downloaded: the server answered HTTP " + juce::String (answer)))
+                << real.texts.joinIntoString ("|");
+            if (step++ == 0)
+                lfrender::KeepForALook (alert.createComponentSnapshot (alert.getLocalBounds()), "sharewell_busy_failure.png");
+            juce::Button* ok = nullptr;
+            for (auto* child : alert.getChildren())
+                if (auto* b = dynamic_cast<juce::TextButton*> (child))
+                    ok = b;
+            ASSERT_NE (ok, nullptr);
+            Click (*ok);
+            ASSERT_TRUE (Until ([&] { return AlertOnScreen() == nullptr && ! dialog.IsBusy(); }, 60000));
+            EXPECT_EQ (fileAsks(), before + 1) << "one click, one request";
+        }
     shareWindow.closeButtonPressed();
 }

@@ -157,6 +157,51 @@ TEST_F (SwitchEditorEdits, TheLayoutNameIsThirtyTwoSets)
         EXPECT_EQ (sent[(size_t) i], (SENT { kSet, 199, 1944 + 64 + i, i < text.length() ? (int) text[i] : 0 })) << i;
 }
 
+// The unit keeps a layout name in Latin-1, one code a parameter: an accented one reads,
+// shows and goes back with its letters (they were cut off at the first accent).
+TEST_F (SwitchEditorEdits, AnAccentedLayoutNameReadsShowsAndGoesBackWhole)
+{
+    const juce::String name (juce::CharPointer_UTF8 ("F\xc3\xaate \xc3\xa0 Gen\xc3\xa8ve"));
+    uint16_t block = 0, first = 0;
+    ASSERT_TRUE (PedlLayoutNameParam (2, block, first));
+    rig.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) {
+        for (int i = 0; i < name.length(); ++i)
+            s.params[{ block, first + i }] = { (float) name[i], {} };
+    });
+    auto* field = editor->GetWidgets().editLayoutName.get();
+    ASSERT_NE (field, nullptr);
+    editor->ShowLayout (2, true);
+    editor->RequestParamValue (block, first);
+    ASSERT_TRUE (WaitFor ([&] {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        editor->ProcessReplies();
+        return editor->GetLayoutName (2) == name;
+    }, 60000)) << editor->GetLayoutName (2);
+    EXPECT_EQ (field->GetName(), name) << "shown as the unit holds it";
+
+    // The user opens the name, adds to it and presses Return: it goes back whole.
+    const auto mark = Mark();
+    auto* top = editor->getTopLevelComponent();
+    top->setVisible (true);
+    top->addToDesktop (0);
+    field->ShowEditor();
+    auto* typing = field->GetEditorLabel().getCurrentTextEditor();
+    ASSERT_NE (typing, nullptr);
+    EXPECT_EQ (typing->getText(), name);
+    typing->moveCaretToEnd();
+    typing->insertTextAtCaret (" 2");
+    typing->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+    const auto sent = Sent (mark);
+    top->removeFromDesktop();
+    const auto edited = name + " 2";
+    ASSERT_EQ (sent.size(), 32u);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ (sent[(size_t) i], (SENT { kSet, block, first + i, i < edited.length() ? (int) edited[i] : 0 })) << i;
+    int accent = 0;
+    rig.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { accent = (int) s.params[{ block, first + 1 }].value; });
+    EXPECT_EQ (accent, 0xEA) << "the unit holds the Latin-1 code";
+}
+
 TEST_F (SwitchEditorEdits, StepsAreCoalescedAndAResetIsNot)
 {
     auto* function = editor->GetWidgets().tap.function.get();

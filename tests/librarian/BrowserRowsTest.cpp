@@ -59,6 +59,24 @@ TEST (BrowserRows, NumberWidthFollowsTheLargestShownNumber)
     }
 }
 
+// The browser pane's search folded ASCII letters only and no accents.
+TEST (BrowserRows, SearchFoldsCaseAndAccents)
+{
+    auto entries = Named (3);
+    entries[0]->name = juce::String::fromUTF8 ("Cr\xc3\xa8me Drive");
+    entries[1]->name = juce::String::fromUTF8 ("\xc3\x86ther Hall");
+    BROWSER_ROW_OPTIONS options;
+    options.mode = BROWSE_CABS;
+    for (const auto& [typed, id] : { std::pair<juce::String, int> { "CREME", 0 },
+                                     { juce::String::fromUTF8 ("\xc3\xa6THER"), 1 } })
+    {
+        options.search = typed;
+        const auto rows = BuildBrowserRows (entries, options);
+        ASSERT_EQ (rows.size(), 1u) << typed;
+        EXPECT_EQ (rows[0].id, id) << typed;
+    }
+}
+
 TEST (BrowserRows, RowsCarryTheEntryAndTheFilterMarksHiddenOnes)
 {
     auto entries = Named (4);

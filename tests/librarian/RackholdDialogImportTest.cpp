@@ -262,7 +262,14 @@ TEST (RackholdDialogImport, APresetOfAFamilyModelIsTranslatedBeforeItIsStored)
     Rig rig;
     TempFolder tmp;
     rig.Open (0);
-    DropFiles (rig, 4, { PresetFile (tmp / "kova.syx", 0x12, "Kova").getFullPathName() });
+    // Its blocks of layouts model 16 does not share are named first; Cancel stores nothing.
+    const auto kova = PresetFile (tmp / "kova.syx", 0x12, "Kova").getFullPathName();
+    DropFiles (rig, 4, { kova });
+    EXPECT_TRUE (NextAlert (rig, 0).startsWith ("The settings of these blocks cannot be carried to the "));
+    EXPECT_TRUE (rig.LastText().contains ("\"Kova\" (")) << rig.LastText();
+    EXPECT_EQ (rig.Flags (4), 0);
+    rig.services.dialogs.AnswerNext (true);
+    DropFiles (rig, 4, { kova });
     ASSERT_TRUE (DispatchUntil ([&] { return rig.Flags (4) != 0; }));
     uint8_t model = 0;
     ASSERT_TRUE (ParseSysExHeaderModel (SlotData (rig, 4), model));
@@ -271,7 +278,7 @@ TEST (RackholdDialogImport, APresetOfAFamilyModelIsTranslatedBeforeItIsStored)
     EXPECT_EQ (rig.dialog->GetCurrentPage().cellStates[4], 1);
 
     DropFiles (rig, 9, { PresetFile (tmp / "old.syx", 3, "Old").getFullPathName() });
-    EXPECT_EQ (NextAlert (rig, 0), "Unable to import.\nThe selected file contains data for the Vortane II Original/MK II and is "
+    EXPECT_EQ (NextAlert (rig, 2), "Unable to import.\nThe selected file contains data for the Vortane II Original/MK II and is "
                                    "not compatible with this firmware.");
     EXPECT_EQ (rig.Flags (9), 0);
 }

@@ -72,7 +72,7 @@ TEST (RackholdDialog, OpeningNoticeOnlyOnceAndOnlyWhenAsked)
     rig.dialog->CloseManager();
     rig.Open (1);
     ASSERT_EQ (rig.Shown(), 1u);
-    EXPECT_TRUE (rig.services.dialogs.GetShown()[0].text.startsWith ("This tool allows you to to cut/copy/paste"));
+    EXPECT_TRUE (rig.services.dialogs.GetShown()[0].text.startsWith ("This tool allows you to cut/copy/paste"));
     EXPECT_EQ (rig.services.dialogs.GetShown()[0].title, "Manage Presets");
 
     Rig quiet;

@@ -1,6 +1,7 @@
 #include "librarian/Vort3BrowserList.h"
 
 #include "editor/controls/ControlSkinFixture.h"
+#include "support/OffscreenRendering.h"
 #include "skin/BuiltInSkin.h"
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VortaneReadout.h"
@@ -114,15 +115,54 @@ TEST (Vort3BrowserList, TheBuiltInSkinFramesTheSearchAndTellsWhereToDropFiles)
     Vort3SkinManager store;
     ASSERT_TRUE (LoadSkinFromArchive (store, *archive).wasOk());
     Vort3BrowserList pane (nullptr, nullptr, &store);
-    pane.setSize (300, 600);
-    EXPECT_EQ (pane.GetSideMargin(), 4);
+    EXPECT_EQ (pane.GetSideMargin(), 8);
+    EXPECT_FLOAT_EQ (pane.GetSearchFrame().radius, 14.0f);
     auto* field = pane.GetSearchField();
     auto* clear = pane.GetClearButton();
     ASSERT_NE (field, nullptr);
     ASSERT_NE (clear, nullptr);
-    const auto frame = pane.GetSearchFrame().bounds;
-    EXPECT_GE (field->getX(), (int) frame.getX());
-    EXPECT_LE (field->getRight(), (int) frame.getRight());
-    EXPECT_LT (field->getRight(), clear->getX()) << "the clear button stands right of the field";
     EXPECT_FALSE (clear->isVisible()) << "nothing to clear yet";
+    // The field and its clear button stay inside the frame, whatever the pane's width.
+    for (const int width : { 300, 240, 520 })
+    {
+        pane.setSize (width, 600);
+        const auto frame = pane.GetSearchFrame().bounds;
+        EXPECT_EQ (frame, juce::Rectangle<float> (8.0f, 2.0f, (float) width - 16.0f, 26.0f)) << width;
+        EXPECT_GE (field->getX(), (int) frame.getX() + 4) << width;
+        EXPECT_LT (field->getRight(), clear->getX()) << "the clear button stands right of the field";
+        EXPECT_LE (clear->getRight(), (int) frame.getRight() - 4) << width;
+        EXPECT_GE (field->getY(), (int) frame.getY()) << width;
+        EXPECT_LE (field->getBottom(), (int) frame.getBottom()) << width;
+        EXPECT_GE (clear->getY(), (int) frame.getY()) << width;
+        EXPECT_LE (clear->getBottom(), (int) frame.getBottom()) << width;
+    }
+}
+
+// The search strip as drawn: the frame's outline a margin in from each side, the field and
+// its clear button inside it.
+TEST (Vort3BrowserList, TheBuiltInSearchFrameIsDrawnWithTheFieldAndItsClearButtonInside)
+{
+    auto archive = OpenBuiltInSkinArchive();
+    ASSERT_NE (archive, nullptr);
+    Vort3SkinManager store;
+    ASSERT_TRUE (LoadSkinFromArchive (store, *archive).wasOk());
+    Vort3BrowserList pane (nullptr, nullptr, &store);
+    pane.setSize (300, 120);
+    pane.GetSearchField()->SetText (juce::String::fromUTF8 ("Cr\xc3\xa8me"));
+    pane.UpdateClearButton (false);
+    ASSERT_TRUE (pane.GetClearButton()->isVisible());
+    const auto image = lfrender::Render (pane);
+    lfrender::KeepForALook (image, "browser_search_frame.png");
+
+    const juce::Colour outline (0xff666666), strip (0xff3a3a3a);
+    const int middle = 15;
+    EXPECT_GT (lfrender::CountNear (image, { 7, middle - 2, 3, 5 }, outline, 40), 0) << "the frame's left edge at the margin";
+    EXPECT_GT (lfrender::CountNear (image, { 290, middle - 2, 3, 5 }, outline, 40), 0) << "and its right edge";
+    const auto outside = juce::Rectangle<int> (294, 2, 6, 26);
+    EXPECT_EQ (lfrender::CountNear (image, outside, strip, 8), outside.getWidth() * outside.getHeight())
+        << "nothing drawn right of the frame";
+    const auto clear = pane.GetClearButton()->getBounds();
+    const juce::Colour fill (0xff262626);
+    EXPECT_LT (lfrender::CountNear (image, clear, fill, 8), clear.getWidth() * clear.getHeight())
+        << "the clear button is drawn over the frame's fill";
 }

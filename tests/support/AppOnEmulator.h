@@ -171,6 +171,12 @@ struct AppOnEmulator
         {
             if (ready && ! DispatchUntil (ready))
                 return false;
+            // A person brings the main window up first when another window lies over its menus.
+            if (! pointer.IsUncoveredAt (*opener, opener->getLocalBounds().getCentre()))
+            {
+                window->toFront (true);
+                DispatchUntil ([&] { return pointer.IsUncoveredAt (*opener, opener->getLocalBounds().getCentre()); }, 5000);
+            }
             ClickOnce (*opener);
             if (! DispatchUntil ([&] {
                     auto* open = juce::Component::getCurrentlyModalComponent();

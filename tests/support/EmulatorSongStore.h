@@ -21,7 +21,7 @@ struct EmulatorSongStore
     {
         emulator.WithState ([=] (VORT3_EMULATOR_STATE& s) { s.songs.values[param] = value; });
     }
-    void SetName (int first, const char* name)
+    void SetName (int first, const juce::String& name)
     {
         const auto words = EncodeTextParams (name, kNameParamChars);
         for (int k = 0; k < (int) words.size(); ++k)

@@ -2,6 +2,7 @@
 
 #include "device/presets/PresetFamilyInfo.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -67,9 +68,36 @@ public:
         return "Block " + juce::String (id);
     }
 
+    bool HasParamIndexTable (int type) const override { return indexTables.count (type) != 0; }
+    int LookUpParamIndex (int type, int from, int to, int index) const override
+    {
+        return Find (indexTables, type, from, to, index);
+    }
+    int LookUpValue (int type, int from, int to, int value) const override { return Find (valueTables, type, from, to, value); }
+
+    /** An index table whose rows keep every index 0 .. rows - 1 in all six columns. */
+    void HoldIdentityTable (int type, int rows)
+    {
+        auto& table = indexTables[type];
+        for (int16_t i = 0; i < rows; ++i)
+            table.push_back ({ i, i, i, i, i, i });
+    }
+
     std::map<int, int> paramCounts;
     std::set<std::pair<int, int>> missing; // {model, id} the model lacks
+    std::map<int, std::vector<std::array<int16_t, 6>>> indexTables; // by effect type, layout columns
+    std::map<int, std::vector<std::array<int16_t, 6>>> valueTables; // by effect type, model columns 0-3
 
 private:
     static bool Known (uint8_t m) { return m >= 16 && m <= 21 && m != 19; }
+    static int Find (const std::map<int, std::vector<std::array<int16_t, 6>>>& tables, int type, int from, int to, int v)
+    {
+        const auto it = tables.find (type);
+        if (it == tables.end() || from < 0 || to < 0 || from > 5 || to > 5)
+            return -1;
+        for (const auto& row : it->second)
+            if (row[(size_t) from] == v)
+                return row[(size_t) to];
+        return -1;
+    }
 };

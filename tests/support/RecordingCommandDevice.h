@@ -45,6 +45,7 @@ public:
     bool insertQueued = true;                    // InsertBlock's answer
     bool roomInCell = true;                      // FindInstanceForCell finds one
     juce::Array<juce::MemoryBlock> pastedPresets;
+    int pastedEntryRecords = -1; // the modifier records of the last entry pasted
     OpCompletion presetDataDone;                 // the last RequestPresetData's completion
     OpCompletion presetChangeDone;               // the last ChangePreset's completion
     bool presetChangeStarts = true;              // ChangePreset's answer
@@ -214,6 +215,7 @@ public:
     juce::String GetUpdateAllPresetsProgress() const override { return updateProgress; }
     bool PasteBlock (int blockId, const BlockLibraryEntry* entry, bool insertedFirst) override
     {
+        pastedEntryRecords = entry != nullptr ? entry->GetNumRecords() : -1;
         return Call ("PasteBlock", { blockId, entry != nullptr ? (int) entry->GetEntryId() : -1, insertedFirst ? 1 : 0 });
     }
     bool PasteChannel (int blockId, int channel, const BlockLibraryEntry* entry, bool insertedFirst) override

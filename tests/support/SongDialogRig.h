@@ -126,7 +126,7 @@ struct SongDialogRig
     void Clear() { panels.rig.emulator.ClearRecords(); }
 
     void SetValue (int param, int value) { store.SetValue (param, value); }
-    void SetName (int first, const char* name) { store.SetName (first, name); }
+    void SetName (int first, const juce::String& name) { store.SetName (first, name); }
     int Value (int param) const { return store.Value (param); }
     juce::String Name (int first) const { return store.Name (first); }
 

@@ -41,6 +41,7 @@ public:
         each before the next. */
     void MoveTo (juce::Component& c, juce::Point<int> local, int steps = 8)
     {
+        WaitUntilPlaced (c);
         const auto target = c.localPointToGlobal (local);
         for (int i = 1; i <= steps; ++i)
         {
@@ -155,6 +156,34 @@ public:
         return true;
     }
 
+    /** Whether the screen shows the component's window at that point of it, not another
+        window stacked over it. */
+    bool IsUncoveredAt (juce::Component& c, juce::Point<int> local) const
+    {
+        auto* peer = c.getPeer();
+        if (m_display == nullptr || peer == nullptr)
+            return false;
+        const auto at = c.localPointToGlobal (local);
+        const auto root = DefaultRootWindow (m_display);
+        int x = 0, y = 0;
+        Window top = 0;
+        XTranslateCoordinates (m_display, root, root, at.x, at.y, &x, &y, &top);
+        // The top-level window there (a window manager's frame) holds the component's window.
+        for (auto w = (Window) (juce::pointer_sized_uint) peer->getNativeHandle(); w != 0 && w != root;)
+        {
+            if (w == top)
+                return true;
+            Window parentRoot = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (! XQueryTree (m_display, w, &parentRoot, &parent, &children, &count))
+                return false;
+            if (children != nullptr)
+                XFree (children);
+            w = parent;
+        }
+        return false;
+    }
+
 private:
     static juce::MouseInputSource Mouse() { return juce::Desktop::getInstance().getMainMouseSource(); }
 
@@ -167,6 +196,29 @@ private:
     }
 
     void Handle (const std::function<bool()>& handled) { Until (handled, 5000); }
+
+    /** Waits until the window manager has put the component's window on the screen and the
+        framework knows where: a window just opened is framed and placed after it asked to
+        be shown, and a point aimed at before then lands a title bar's height beside it. */
+    void WaitUntilPlaced (juce::Component& c)
+    {
+        auto* top = c.getTopLevelComponent();
+        if (top == nullptr || top->getPeer() == nullptr)
+            return;
+        const auto window = (Window) (juce::pointer_sized_uint) top->getPeer()->getNativeHandle();
+        Until ([&] {
+            if (top->getPeer() == nullptr)
+                return true;
+            XWindowAttributes attributes {};
+            if (! XGetWindowAttributes (m_display, window, &attributes) || attributes.map_state != IsViewable)
+                return false;
+            int x = 0, y = 0;
+            Window child = 0;
+            XTranslateCoordinates (m_display, window, DefaultRootWindow (m_display), 0, 0, &x, &y, &child);
+            const auto scale = top->getPeer()->getPlatformScaleFactor();
+            return top->getScreenPosition() == (juce::Point<double> (x, y) / scale).roundToInt();
+        }, 5000);
+    }
 
     void Wake()
     {

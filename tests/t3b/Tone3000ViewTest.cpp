@@ -387,14 +387,18 @@ TEST (Tone3000View, ADownloadThatIsNoNamModelIsRefusedAndTheChosenFileKept)
         rig.view->InstallModels ({ MakeModel ("Bad", "/bad.nam") });
         ASSERT_TRUE (DispatchUntil ([&] { return ! rig.dialogs.GetShown().empty() && ! rig.view->busy; })) << c.what;
         ASSERT_EQ (rig.dialogs.GetShown().size(), 1u) << c.what << ": no chooser, only the refusal";
-        EXPECT_EQ (rig.dialogs.LastText(), "Could not download from TONE3000:\n\"Bad\": " + juce::String (c.why)) << c.what;
+        EXPECT_EQ (rig.dialogs.LastText(), juce::String (c.why) == Tone3000View::kNotNamText
+                                               ? t3b::ModelDownloadFlow::RefusedText ("Bad")
+                                               : "Could not download from TONE3000:\n\"Bad\": " + juce::String (c.why)) << c.what;
         EXPECT_TRUE (rig.host.installs.empty()) << c.what;
         EXPECT_EQ (kept.getFile().loadFileAsString(), juce::String (NamText ("OLD"))) << c.what;
 
         rig.view->auditionGuidance = Tone3000View::NEVER;
         rig.view->RequestAudition (MakeModel ("Bad", "/bad.nam"));
         ASSERT_TRUE (DispatchUntil ([&] { return rig.dialogs.GetShown().size() == 2 && ! rig.view->busy; })) << c.what;
-        EXPECT_EQ (rig.dialogs.LastText(), "Could not download from TONE3000:\n\"Bad\": " + juce::String (c.why)) << c.what;
+        EXPECT_EQ (rig.dialogs.LastText(), juce::String (c.why) == Tone3000View::kNotNamText
+                                               ? t3b::ModelDownloadFlow::RefusedText ("Bad")
+                                               : "Could not download from TONE3000:\n\"Bad\": " + juce::String (c.why)) << c.what;
         EXPECT_TRUE (rig.host.auditions.empty()) << c.what;
     }
 }

@@ -123,6 +123,8 @@ void CaptureSideTools::DeleteCaptureWindow()
     m_captureWindow->GetView().m_listener = nullptr;
     m_captureWindow->GetView().SetCaptureDevice (nullptr);
     m_captureWindow.reset();
+    if (m_captureListener != nullptr)
+        m_captureListener->ReleaseEngineSignals();
 }
 
 bool CaptureSideTools::AskToCloseCapture (std::function<void (bool exited)> answered)

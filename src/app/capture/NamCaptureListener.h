@@ -33,6 +33,8 @@ public:
     NamCaptureSettings& GetSettings() { return m_settings; }
     NamModelInstallerSlot* GetInstaller() const { return m_installer.get(); }
     ncu::CaptureTabDevice& GetTabDevice() { return *m_tabDevice; }
+    /** The window closed: the engine keeps its settings, not its signals. */
+    void ReleaseEngineSignals() { m_tabDevice->ReleaseSignals(); }
 
     void namCaptureApplySettings (NamCaptureView& view, ApplyCompletion completion) override;
     void namCaptureRestoreSettings (NamCaptureView& view) override;

@@ -4,8 +4,11 @@
 #include "core/Clock.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MeterReplies.h"
+#include "device/link/ParamMessageCodec.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "model/catalogue/EffectManager.h"
+
+#include <cstring>
 
 #include <cmath>
 #include <limits>
@@ -46,6 +49,7 @@ const char* DeadlineText (CAPTURE_SETTINGS_STATE state)
 bool Passed (uint32_t deadline) { return (int32_t) (Clock::Get().Now() - deadline) > 0; }
 
 bool IsRestoreState (CAPTURE_SETTINGS_STATE s) { return s == CAPTURE_RESTORE_SETTINGS || s == CAPTURE_RESTORE_PRESET; }
+
 } // namespace
 
 NamCaptureSettings::NamCaptureSettings (Era3DeviceManager* deviceManager, EffectManager* effects,
@@ -201,10 +205,20 @@ void NamCaptureSettings::Begin (CAPTURE_SETTINGS_STATE state)
         case CAPTURE_READ_PRESET:
         {
             m_deadline = Clock::Get().Now() + (uint32_t) kPresetMs;
+            // The poll only stands in until the device answers: an edit sent since would
+            // be lost by a reload of the stored preset.
             PRESET_STATUS status;
-            m_savedAsStored = m_deviceManager != nullptr && m_deviceManager->GetPresetStatus (status) && status.edited == 0;
-            m_savedNumber = status.preset;
-            m_savedScene = status.scene & 0xffffu;
+            m_savedAsStored = false;
+            if (m_deviceManager != nullptr && m_deviceManager->GetPresetStatus (status))
+            {
+                m_savedNumber = status.preset;
+                m_savedScene = status.scene & 0xffffu;
+            }
+            m_presetReadDone = false;
+            m_storedReadTried = false;
+            m_checkingStored = false;
+            m_storedAtApply.reset();
+            m_statusPending = RequestPresetStatus();
             if (m_deviceManager != nullptr
                 && m_deviceManager->RequestPresetData (kEditBuffer, kEditBuffer, kGetPresetData,
                                                        [this, alive = std::weak_ptr<int> (m_lifeToken),
@@ -258,13 +272,14 @@ void NamCaptureSettings::Begin (CAPTURE_SETTINGS_STATE state)
         case CAPTURE_RESTORE_PRESET:
             m_deadline = Clock::Get().Now() + (uint32_t) kPresetMs;
             m_restorePasteBegun = false;
-            m_restoreByReload = m_savedAsStored;
+            m_restoreByReload = false;
+            m_checkingStored = m_savedAsStored;
             m_restoringScene = false;
             if (m_deviceManager == nullptr)
                 Finish (false, kBusyText);
-            else if (StartPresetRestore())
+            else if (m_checkingStored ? StartStoredCheck() : StartPresetRestore())
                 StartTimerIfStopped();
-            else if (m_savedPreset.getSize() > 0 || m_restoreByReload)
+            else if (m_savedPreset.getSize() > 0 || m_checkingStored)
             {
                 m_retryPreset = true; // the timer asks again
                 StartTimerIfStopped();
@@ -307,8 +322,10 @@ void NamCaptureSettings::Advance()
         case CAPTURE_RESTORE_PRESET:
             m_applied = false;
             m_savedPreset.reset();
+            m_storedAtApply.reset();
             m_savedAsStored = false;
             m_restoreByReload = false;
+            m_checkingStored = false;
             m_restoringScene = false;
             Finish (true, {});
             break;
@@ -324,6 +341,8 @@ void NamCaptureSettings::Finish (bool ok, const juce::String& text)
     const auto previous = m_state;
     m_state = CAPTURE_IDLE;
     m_retryPreset = false;
+    m_statusPending = false;
+    m_checkingStored = false;
     if (! ok && IsRestoreState (previous) && onRestoreFailed)
         onRestoreFailed (text);
     for (const bool gain : { false, true })
@@ -395,6 +414,20 @@ void NamCaptureSettings::OnParamValue (const PARAM_VALUE& value)
 void NamCaptureSettings::OnParameterReply (SysExTransaction& transaction)
 {
     Vort3ComponentComm::OnParameterReply (transaction);
+    juce::MidiMessage reply;
+    int32_t action = 0;
+    if (transaction.GetNumResponses() > 0 && transaction.GetResponse (0, reply)
+        && ParamMessageCodec::ReadParamMessageAction (reply, action) && action == ACTION_GET_PRESET_STATUS)
+    {
+        juce::MemoryBlock data;
+        PRESET_STATUS status;
+        if (GetCodec().ReadAction46Reply (&reply, data) == RESULT_OK && data.getSize() == sizeof (status))
+        {
+            std::memcpy (&status, data.getData(), sizeof (status));
+            OnPresetStatus (status);
+        }
+        return;
+    }
     int meter = 0;
     float value = 0.0f;
     if (! ReadMeterReply (transaction, GetCodec(), meter, value) || meter != kRecordedLevelMeter)
@@ -497,9 +530,16 @@ void NamCaptureSettings::timerCallback()
         }
     }
 
+    // A status request that went unanswered leaves the preset to be pasted back.
+    if (m_state == CAPTURE_READ_PRESET && m_statusPending && m_presetReadDone && GetNumPending() == 0)
+    {
+        m_statusPending = false;
+        AdvanceWhenPresetKnown();
+    }
+
     if (m_state == CAPTURE_RESTORE_PRESET && m_retryPreset)
     {
-        if (m_deviceManager != nullptr && StartPresetRestore())
+        if (m_deviceManager != nullptr && (m_checkingStored ? StartStoredCheck() : StartPresetRestore()))
         {
             m_retryPreset = false;
             m_deadline = now + (uint32_t) kPresetMs;
@@ -533,9 +573,81 @@ void NamCaptureSettings::OnPresetRead (uint32_t read, const OpResult& result)
         return;
     m_savedPreset = result.dump;
     if (m_savedPreset.getSize() == 0)
-        Finish (false, kPresetUnreadable);
-    else
-        Advance();
+        return Finish (false, kPresetUnreadable);
+    m_presetReadDone = true;
+    AdvanceWhenPresetKnown();
+}
+
+bool NamCaptureSettings::RequestPresetStatus()
+{
+    juce::MidiMessage request;
+    return GetCodec().BuildAction46 (request) && SendRequest (request, 0) != nullptr;
+}
+
+void NamCaptureSettings::OnPresetStatus (const PRESET_STATUS& status)
+{
+    if (m_state != CAPTURE_READ_PRESET || ! m_statusPending)
+        return;
+    m_statusPending = false;
+    m_savedAsStored = status.edited == 0;
+    m_savedNumber = status.preset;
+    m_savedScene = status.scene & 0xffffu;
+    AdvanceWhenPresetKnown();
+}
+
+void NamCaptureSettings::AdvanceWhenPresetKnown()
+{
+    if (m_state != CAPTURE_READ_PRESET || ! m_presetReadDone || m_statusPending || m_checkingStored)
+        return;
+    // As stored: the slot's own dump is kept, so the restore can tell whether it was saved
+    // over during the session.
+    if (m_savedAsStored && ! m_storedReadTried)
+    {
+        m_storedReadTried = true;
+        m_checkingStored = StartStoredCheck();
+        if (m_checkingStored)
+            return;
+        m_savedAsStored = false; // busy: the preset goes back by the paste
+    }
+    Advance();
+}
+
+bool NamCaptureSettings::StartStoredCheck()
+{
+    constexpr int kBankSize = 128;
+    const int number = juce::jmax (0, (int) m_savedNumber);
+    return m_deviceManager->RequestPresetData (number / kBankSize, number % kBankSize, kGetPresetData,
+                                               [this, alive = std::weak_ptr<int> (m_lifeToken),
+                                                read = ++m_storedReads] (const OpResult& result) {
+                                                   if (! alive.expired())
+                                                       OnStoredRead (read, result);
+                                               });
+}
+
+void NamCaptureSettings::OnStoredRead (uint32_t read, const OpResult& result)
+{
+    if (read != m_storedReads || ! m_checkingStored)
+        return;
+    const bool ok = result.outcome == OPERATION_COMPLETED && result.dump.getSize() > 0;
+    if (m_state == CAPTURE_READ_PRESET)
+    {
+        m_checkingStored = false;
+        if (ok)
+            m_storedAtApply = result.dump;
+        else
+            m_savedAsStored = false;
+        AdvanceWhenPresetKnown();
+        return;
+    }
+    if (m_state != CAPTURE_RESTORE_PRESET)
+        return;
+    m_checkingStored = false;
+    // Saved over since Apply (or unreadable): the preset of Apply goes back by the paste,
+    // and what the slot now holds stays there.
+    m_restoreByReload = ok && result.dump == m_storedAtApply;
+    m_deadline = Clock::Get().Now() + (uint32_t) kPresetMs;
+    if (! StartPresetRestore())
+        m_retryPreset = true;
 }
 
 bool NamCaptureSettings::StartPresetRestore()
@@ -576,7 +688,7 @@ void NamCaptureSettings::OnDeviceEvent (const DeviceEvent& event)
     switch (event.code)
     {
         case kNotifyPastePresetBegin:
-            if (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset && ! m_restoreByReload)
+            if (m_state == CAPTURE_RESTORE_PRESET && ! m_retryPreset && ! m_restoreByReload && ! m_checkingStored)
                 m_restorePasteBegun = true;
             break;
         case kNotifyPastePresetEnd:

@@ -102,6 +102,15 @@ private:
     void Advance();
     /** The completion of the edit buffer's read `read`. */
     void OnPresetRead (uint32_t read, const OpResult& result);
+    /** Asks the device how the edit buffer stands now (a poll may be up to a period old). */
+    bool RequestPresetStatus();
+    void OnPresetStatus (const PRESET_STATUS& status);
+    /** The edit buffer is read and the status answered (or left unanswered): on to the writes. */
+    void AdvanceWhenPresetKnown();
+    /** Reads the stored preset: at Apply as it stands, at the restore to see whether it
+        still does; false when the device manager is busy. */
+    bool StartStoredCheck();
+    void OnStoredRead (uint32_t read, const OpResult& result);
     /** Asks the device manager to put the preset back; false when it is busy. */
     bool StartPresetRestore();
     /** The completion of the stored preset's reload `reload`, then of its scene. */
@@ -138,7 +147,15 @@ private:
     // A preset that was as stored goes back by loading it again, on the scene it was on: a
     // paste of it would leave it marked edited, and the next preset change would ask about
     // an edit the user never made. An edited one goes back by the paste.
+    // Whether it was as stored is asked of the device at Apply; at the restore the stored
+    // preset is read again, since it may have been saved over during the session.
     bool m_savedAsStored = false;
+    bool m_statusPending = false;    // the Apply's status request has not been answered
+    bool m_presetReadDone = false;   // the Apply's read of the edit buffer has ended
+    bool m_checkingStored = false;   // the stored preset is being read
+    bool m_storedReadTried = false;  // the Apply's read of it has been started
+    juce::MemoryBlock m_storedAtApply;
+    uint32_t m_storedReads = 0;
     int32_t m_savedNumber = 0;
     uint32_t m_savedScene = 0;
     bool m_restoreByReload = false; // the running restore reloads rather than pastes

@@ -29,6 +29,12 @@ NamCaptureEngine* NamCaptureTabDevice::GetEngine()
     return m_engine.get();
 }
 
+void NamCaptureTabDevice::ReleaseSignals()
+{
+    if (m_engine != nullptr)
+        m_engine->ReleaseSignals();
+}
+
 void NamCaptureTabDevice::SetInputSensitivity (float value) { m_settings.SetInputSensitivity (value); }
 
 void NamCaptureTabDevice::SetRecordingGain (float decibels) { m_settings.SetRecordingGain (decibels); }

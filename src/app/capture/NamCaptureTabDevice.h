@@ -20,6 +20,8 @@ public:
     ~NamCaptureTabDevice() override;
 
     NamCaptureEngine* GetEngine() override;
+    /** The tool closed: the engine, when there is one, lets go of its signals. */
+    void ReleaseSignals();
     void SetInputSensitivity (float value) override;
     void SetRecordingGain (float decibels) override;
     bool GetLevelRange (bool gain, float& minimum, float& maximum) override;

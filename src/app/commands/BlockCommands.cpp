@@ -2,13 +2,15 @@
 
 #include "core/Dialogs.h"
 #include "device/family/BlockIds.h"
+#include "device/link/DeviceModelTables.h"
+#include "device/presets/PresetCarryCheck.h"
 #include "model/library/BlockLibraryEntry.h"
 #include "model/library/BlockLibraryManager.h"
 
 namespace
 {
 constexpr const char* kTitle = "Rigwright III";
-constexpr const char* kLibraryTitle = "Block Libary Insert";
+constexpr const char* kLibraryTitle = "Block Library Insert";
 constexpr int kControllersBlock = 2;
 constexpr int kPerformBlock = 201;
 constexpr int kPerformEffectType = 58;
@@ -106,20 +108,70 @@ void BlockCommands::InsertLibraryEntry (int entryId)
     auto* entry = library->FindEntryById ((uint16_t) entryId);
     if (entry == nullptr)
         return Warn (kLibraryTitle, "Unable to complete Library Insert.\nLibrary object not found.");
+    if (! entry->AreSettingsNotCarried() && ! entry->AreModifiersNotCarried())
+        return PlaceLibraryEntry (entryId);
+
+    // Saved on another model, and not all of it can be carried: asked before anything is sent.
+    uint16_t model = 0;
+    uint8_t major = 0, minor = 0;
+    entry->GetDeviceVersion (model, major, minor);
+    DEVICE_INFO info;
+    device->GetDeviceVersion (info);
+    int32_t channel = 0;
+    const int target = LibraryTarget (entry->GetEffectType());
+    if (target < 0)
+        return;
+    if (entry->AreSettingsNotCarried() && entry->GetChannelState (channel) && target != 0
+        && GetEffectType ((uint16_t) target) == entry->GetEffectType())
+        return Warn (kLibraryTitle, "\"" + entry->GetName() + "\" was saved on the " + GetDeviceModelName (model)
+                                        + ". Its settings cannot be carried to the " + GetDeviceModelName (info.model)
+                                        + ": the channel keeps its settings.");
+    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kLibraryTitle,
+                             FormatLibraryCarryQuestion (entry->GetName(), (uint8_t) model, info.model,
+                                                         entry->AreSettingsNotCarried(), entry->AreModifiersNotCarried()),
+                             "Insert", "Cancel", [this, entryId] (bool ok) {
+                                 if (ok)
+                                     PlaceLibraryEntry (entryId);
+                             });
+}
+
+int BlockCommands::LibraryTarget (int type) const
+{
+    auto& panels = *m_context.panels;
+    if (type == kPerformEffectType)
+        return kPerformBlock;
+    if (panels.GetEditorBlockId() == kControllersBlock)
+        return kControllersBlock;
+    if (SelectedCell (panels) >= 0)
+        return panels.GetSelectedBlockId();
+    return -1;
+}
+
+void BlockCommands::PlaceLibraryEntry (int entryId)
+{
+    auto* device = m_context.device;
+    auto* library = m_context.library;
+    if (device == nullptr || library == nullptr)
+        return;
+    auto* found = library->FindEntryById ((uint16_t) entryId);
+    if (found == nullptr)
+        return Warn (kLibraryTitle, "Unable to complete Library Insert.\nLibrary object not found.");
+
+    // Modifiers that cannot be carried stay behind; settings that cannot be carried are never
+    // sent: the block keeps the type's defaults, as one newly placed.
+    auto entry = std::make_shared<BlockLibraryEntry>();
+    *entry = *found;
+    if (entry->AreModifiersNotCarried())
+        entry->ClearRecords();
+    const bool settings = ! entry->AreSettingsNotCarried();
 
     const int type = entry->GetEffectType();
     int32_t entryChannel = 0;
     const bool channelEntry = entry->GetChannelState (entryChannel);
     auto& panels = *m_context.panels;
     const int cell = SelectedCell (panels);
-    int target = 0;
-    if (type == kPerformEffectType)
-        target = kPerformBlock;
-    else if (panels.GetEditorBlockId() == kControllersBlock)
-        target = kControllersBlock;
-    else if (cell >= 0)
-        target = panels.GetSelectedBlockId();
-    else
+    const int target = LibraryTarget (type);
+    if (target < 0)
         return;
 
     if (target != 0 && GetEffectType ((uint16_t) target) == type)
@@ -127,18 +179,25 @@ void BlockCommands::InsertLibraryEntry (int entryId)
         BLOCK_STATE state;
         const int channel = device->GetBlockState (target, state) ? (int) state.words[4] : 0;
         panels.SelectBlockWhenReady (target);
+        if (! settings)
+        {
+            device->ResetBlock (target);
+            return;
+        }
         if (channelEntry)
-            device->PasteChannel (target, channel, entry, false);
+            device->PasteChannel (target, channel, entry.get(), false);
         else
-            device->PasteBlock (target, entry, false);
+            device->PasteBlock (target, entry.get(), false);
         library->SetBlockRef ((int16_t) target, channelEntry ? channel : -1, (int16_t) entryId);
         return;
     }
     InsertNewInstance (type, cell, kLibraryTitle, "Library Insert", [=] (int blockId) {
+        if (! settings)
+            return;
         if (channelEntry)
-            device->PasteChannel (blockId, 0, entry, true);
+            device->PasteChannel (blockId, 0, entry.get(), true);
         else
-            device->PasteBlock (blockId, entry, true);
+            device->PasteBlock (blockId, entry.get(), true);
         library->SetBlockRef ((int16_t) blockId, channelEntry ? 0 : -1, (int16_t) entryId);
     });
 }

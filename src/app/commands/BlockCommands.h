@@ -16,7 +16,8 @@ public:
     /** 1202: the block clipboard onto the target block, or as a new instance in the
         selected cell when the types differ. */
     void PasteBlock();
-    /** 2002: a block-library entry, pasted like the clipboard. */
+    /** 2002: a block-library entry, pasted like the clipboard; asked first when the entry,
+        saved on another model, cannot be carried whole. */
     void InsertLibraryEntry (int entryId);
     /** 2510: the channel clipboard into the block's current channel. */
     void PasteChannel();
@@ -40,6 +41,10 @@ public:
 
 private:
     int EditedOrSelectedBlock() const;
+    /** The block a library entry of the type goes onto: 0 for a new instance, -1 for none. */
+    int LibraryTarget (int type) const;
+    /** The entry placed; what of it cannot be carried is left out. */
+    void PlaceLibraryEntry (int entryId);
     bool GetCurrentScene (int& scene) const;
     /** A new block of the type in the selected cell, then `paste` with its id; the
         refusals are told under `title` as `what`. */

@@ -6,6 +6,7 @@
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
 #include "device/presets/BUNDLE_MAP.h"
+#include "device/presets/PresetCarryCheck.h"
 #include "device/presets/PresetDumpCheck.h"
 #include "device/presets/PresetTranslator.h"
 #include "model/settings/Era3GlobalConfiguration.h"
@@ -152,6 +153,27 @@ bool PresetFileOpener::OpenSysEx (const juce::File& file, uint8_t deviceModel, j
 }
 
 void PresetFileOpener::ImportPreset (const juce::MemoryBlock& dump)
+{
+    auto* device = m_context.device;
+    if (device == nullptr)
+        return;
+    // A preset of another model may hold blocks whose settings cannot be carried: the user
+    // hears which before anything reaches the unit.
+    DEVICE_INFO info;
+    device->GetDeviceVersion (info);
+    if (PRESET_CARRY carry; FindPresetBlocksNotCarried (dump, info.model, carry) && ! carry.blocks.empty())
+    {
+        Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, kTitle, FormatPresetCarryQuestion ({ carry }, info.model), "Import",
+                                 "Cancel", [this, dump] (bool ok) {
+                                     if (ok)
+                                         ImportCarriedPreset (dump);
+                                 });
+        return;
+    }
+    ImportCarriedPreset (dump);
+}
+
+void PresetFileOpener::ImportCarriedPreset (const juce::MemoryBlock& dump)
 {
     auto* device = m_context.device;
     if (device == nullptr)

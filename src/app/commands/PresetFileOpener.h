@@ -25,8 +25,8 @@ public:
 
     /** True when the file was taken (sent, handed on, or a bank picker opened). */
     bool OpenFile (const juce::File& file, bool rememberFolder);
-    /** One preset dump to the edit buffer, asking first over an edited preset when the
-        settings say so. */
+    /** One preset dump to the edit buffer, asking first when blocks of a preset of another
+        model cannot be carried, then over an edited preset when the settings say so. */
     void ImportPreset (const juce::MemoryBlock& dump);
 
     /** 1001 "Import Preset..." (template false) and 1003 "New from Template...". */
@@ -53,6 +53,8 @@ public:
 private:
     bool OpenSysEx (const juce::File& file, uint8_t deviceModel, juce::String& message);
     void ShowBankPicker();
+    /** The edited-preset question, then the paste. */
+    void ImportCarriedPreset (const juce::MemoryBlock& dump);
     juce::String WrongModelText (uint8_t model) const;
 
     const COMMAND_CONTEXT& m_context;

@@ -32,6 +32,7 @@ public:
     void LoadFileToSend (const juce::File& file) override { m_window->LoadFileToSend (file); }
     bool IsInstallingFirmware() override { return m_window->IsInstallingFirmware(); }
     bool CanClose() override { return m_window->CanClose(); }
+    bool TakeEscape() override { return m_window->TakeEscape(); }
     void SetHost (const juce::String& host) override { m_window->SetHelpHost (host); }
     UPDATER_SENT GetSent() override
     {

@@ -40,6 +40,9 @@ public:
     /** Asked before the window closes (its close button, Escape): false keeps it open,
         for example when the user wants a running transfer to go on. */
     virtual bool CanClose() { return true; }
+    /** Escape, for what lies over the dialog first (a download's progress, which it
+        cancels); false when nothing took it, and the window then closes as asked. */
+    virtual bool TakeEscape() { return false; }
     /** The maker's host (the "UPDATE_HOST" setting) its firmware feed and help pages are on. */
     virtual void SetHost (const juce::String& /*host*/) {}
 };

@@ -111,7 +111,19 @@ NamCaptureAudioEngine::~NamCaptureAudioEngine()
 
 double NamCaptureAudioEngine::GetSweepSeconds()
 {
-    return m_sweep.getNumSamples() > 0 ? m_sweep.getNumSamples() / (double) kCaptureRate : kDefaultSweepSeconds;
+    if (m_sweep.getNumSamples() > 0)
+        m_sweepSeconds = m_sweep.getNumSamples() / (double) kCaptureRate;
+    return m_sweepSeconds > 0.0 ? m_sweepSeconds : kDefaultSweepSeconds;
+}
+
+void NamCaptureAudioEngine::ReleaseSignals()
+{
+    if (IsRunning())
+        return;
+    GetSweepSeconds();
+    // Assigned empty buffers, not resized ones: a resize keeps the allocation.
+    m_testSignal = juce::AudioBuffer<float>();
+    m_sweep = juce::AudioBuffer<float>();
 }
 
 void NamCaptureAudioEngine::SetOnRecordingChanged (std::function<void (bool)> callback)

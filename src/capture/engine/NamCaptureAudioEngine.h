@@ -60,6 +60,13 @@ public:
                         std::function<void (const juce::String& error)> onEnd) override;
     void Stop() override;
     bool IsRunning() override;
+    void ReleaseSignals() override;
+    /** The bytes of the signals loaded now. */
+    size_t HeldSignalBytes() const
+    {
+        return sizeof (float) * (size_t) (m_testSignal.getNumChannels() * m_testSignal.getNumSamples()
+                                          + m_sweep.getNumChannels() * m_sweep.getNumSamples());
+    }
     /** None while a run goes. */
     std::unique_ptr<juce::Component> CreateSettingsPanel (int width) override;
 
@@ -100,6 +107,7 @@ private:
     const juce::File m_testSignalFile, m_sweepFile;
     CaptureDeviceTypes m_makeTypes;
     juce::AudioBuffer<float> m_testSignal, m_sweep;
+    double m_sweepSeconds = 0.0; // of the sweep once loaded, kept when it is released
     std::unique_ptr<juce::OwnedArray<juce::AudioIODeviceType>> m_deviceTypes;
     std::unique_ptr<juce::AudioIODevice> m_device;
     AUDIO_SETTINGS m_settings;

@@ -225,7 +225,10 @@ void CaptureDeliveryFlow::AskWhereToSave (const juce::String& name, std::functio
 void CaptureDeliveryFlow::SaveModelAs (const t3k::Model& model, const juce::File& file)
 {
     m_uploader.Download (model, file, m_alive.wrap ([this, file] (bool ok, const juce::String& error) {
-        OnModelSaved (file, ok, error);
+        // A refused or failed save leaves the user's file as it was: said, so it is not feared lost.
+        const auto kept = file.existsAsFile() ? "\n\n" + Quoted (EscapeMarkup (file.getFileName())) + " was left as it was."
+                                              : juce::String();
+        OnModelSaved (file, ok, ok ? juce::String() : EscapeMarkup (error) + kept);
     }));
 }
 

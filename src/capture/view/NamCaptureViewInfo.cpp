@@ -97,6 +97,10 @@ void NamCaptureView::ShowExit (std::function<void (bool exited)> answered)
     auto panel = ncu::DialogPanel::CreateWithText ("EXIT NAM CAPTURE", text, buttons, 540, true);
     auto* raw = panel.get();
     ShowDialog (std::move (panel));
+    // Asked for another window (an update that quits the editor), the question comes to the
+    // front: under a window manager the tool's window may lie behind the one clicked last.
+    if (auto* window = getTopLevelComponent(); window != nullptr && window->isOnDesktop() && window->isShowing())
+        window->toFront (true);
     if (raw != nullptr && raw->onClose)
         raw->onClose = [close = raw->onClose, answer] {
             answer (false);

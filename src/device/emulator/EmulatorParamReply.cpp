@@ -32,3 +32,10 @@ bool DecodeEmulatorParamRequest (uint8_t model, const juce::MidiMessage& request
     out = {};
     return codec.ReadParamMessage (&request, &out);
 }
+
+void EmulatorTextField (const juce::String& text, char (&field)[32])
+{
+    std::memset (field, 0, sizeof (field));
+    for (int i = 0; i < 31 && i < text.length(); ++i)
+        field[i] = (char) (uint8_t) (text[i] <= 0xFF ? text[i] : '?');
+}

@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorAnswers.h"
 
+#include "device/emulator/EmulatorParamReply.h"
 #include "device/emulator/Vort3EmulatorBlockAnswers.h"
 #include "device/emulator/Vort3EmulatorBlockEditing.h"
 #include "device/emulator/Vort3EmulatorCabAnswers.h"
@@ -102,9 +103,9 @@ Replies AnswerGetParamValue (const juce::MidiMessage& request, VORT3_EMULATOR_ST
     {
         const float value = it->second.value;
         std::memcpy (&reply.value, &value, sizeof (value));
-        const auto text = it->second.text.toRawUTF8();
-        const int length = juce::jmin (31, (int) std::strlen (text));
-        std::memcpy (reply.data, text, (size_t) length);
+        char text[32];
+        EmulatorTextField (it->second.text, text);
+        std::memcpy (reply.data, text, sizeof (text));
         reply.dataLength = 32;
     }
     juce::MidiMessage m;

@@ -259,9 +259,9 @@ Replies AnswerTextRead (const juce::MidiMessage& request, State& s, const Vort3E
     {
         const auto it = s.params.find ({ m.effectId, m.paramId + i });
         const int code = it != s.params.end() ? (int) std::lround (it->second.value) : 0;
-        if (code <= 0 || code > 0x7F)
+        if (code <= 0 || code > 0xFF)
             break;
-        text[i] = (char) code;
+        text[i] = (char) (uint8_t) code; // Latin-1, as the unit keeps its names
     }
     return { Reply (s, m, 0, RESULT_OK, text, 32) };
 }

@@ -257,9 +257,12 @@ Replies AnswerSet (const juce::MidiMessage& request, State& s, const Vort3Emulat
         case ACTION_RESET_PARAM: own = Vort3EmulatorDefault (p); break;
         default: return plain ? plain (request, s) : Replies();
     }
+    const float before = Clamp (p, CurrentOwn (s, m.effectId, m.paramId, p));
     Store (s, type, m.effectId, m.paramId, p, own, valueAction ? sent : Clamp (p, own));
     ++s.editing.blockCounters[m.effectId];
-    if (m.effectId != 1)
+    // Only a change marks the preset, and only of the preset's own blocks: the global
+    // settings (1) and the foot controllers' layouts and views (199) are the unit's own.
+    if (m.effectId != 1 && m.effectId != 199 && Clamp (p, own) != before)
         s.edit.edited = true;
     const auto& stored = s.editing.current[{ m.effectId, m.paramId }];
     return { ValueReply (s, m, stored.normalised, stored.text) };

@@ -183,6 +183,14 @@ const SETTING kSettings[] = {
     { .name = "GLOBAL_CS_CC_NUM_BEGIN", .low = 0.0f, .high = 127.0f },
     { .name = "GLOBAL_CS_ON_VAL_BEGIN", .low = 0.0f, .high = 127.0f, .start = 127.0f },
     { .name = "GLOBAL_CS_OFF_VAL_BEGIN", .low = 0.0f, .high = 127.0f },
+    // The outputs' pads, the USB channel mapping and the USB buffer: choices the unit names,
+    // no knob positions with decimals.
+    { .name = "GLOBAL_OUT1_PAD", .names = { "Off", "On" } },
+    { .name = "GLOBAL_OUT2_PAD", .names = { "Off", "On" } },
+    { .name = "GLOBAL_OUT3_PAD", .names = { "Off", "On" } },
+    { .name = "GLOBAL_OUT4_PAD", .names = { "Off", "On" } },
+    { .name = "GLOBAL_USB_MAPPING", .names = { "Standard", "Alternate" } },
+    { .name = "GLOBAL_USB_OUTEP_BUFF_SIZE", .names = { "32", "64", "128", "256", "512" } },
     // The colour the front panel's logo is lit in.
     { .name = "GLOBAL_LOGO_COLOR", .names = { "White", "Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Purple" } },
 };

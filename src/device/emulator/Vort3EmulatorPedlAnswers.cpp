@@ -197,8 +197,8 @@ Replies Answer (const juce::MidiMessage& request, State& s, const Vort3Emulator:
     juce::String text;
     if (! DisplayText (s, m.effectId, m.paramId, text))
         return previous ? previous (request, s) : Replies();
-    char raw[32] = {};
-    std::memcpy (raw, text.toRawUTF8(), (size_t) juce::jmin (31, (int) text.getNumBytesAsUTF8()));
+    char raw[32];
+    EmulatorTextField (text, raw);
     const int whole = Value (s, m.effectId, m.paramId);
     return { BuildEmulatorParamReply (s.model, m, std::bit_cast<int32_t> ((float) whole), RESULT_OK, raw, 32) };
 }

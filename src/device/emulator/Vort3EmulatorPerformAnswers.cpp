@@ -56,8 +56,8 @@ Replies AnswerLabelRead (const juce::MidiMessage& request, State& s, const Vort3
     const float first = (float) GetVort3EmulatorPerformValue (s, global, m.paramId);
     int32_t bits;
     std::memcpy (&bits, &first, sizeof (bits));
-    char text[32] = {};
-    std::memcpy (text, label.toRawUTF8(), (size_t) juce::jmin (31, (int) label.getNumBytesAsUTF8()));
+    char text[32];
+    EmulatorTextField (label, text);
     return { BuildEmulatorParamReply (s.model, m, bits, RESULT_OK, text, 32) };
 }
 

@@ -89,7 +89,7 @@ juce::String NameText (const State& s, int start, int from)
         {
             if (byte == 0)
                 return text;
-            text += (juce::juce_wchar) (byte >= 0x80 ? ' ' : byte);
+            text += (juce::juce_wchar) byte; // Latin-1, as the unit keeps its names
         }
     }
     return text;
@@ -127,8 +127,8 @@ Replies Answer (const juce::MidiMessage& request, State& s, const Vort3Emulator:
         {
             const int whole = Value (s, m.paramId);
             const auto text = place.nameStart >= 0 ? NameText (s, place.nameStart, m.paramId) : juce::String (whole);
-            char raw[32] = {};
-            std::memcpy (raw, text.toRawUTF8(), (size_t) juce::jmin (31, (int) text.getNumBytesAsUTF8()));
+            char raw[32];
+            EmulatorTextField (text, raw);
             return { BuildEmulatorParamReply (s.model, m, std::bit_cast<int32_t> ((float) whole), RESULT_OK, raw, 32) };
         }
     }

@@ -40,8 +40,8 @@ int32_t Bits (float value)
 
 juce::MidiMessage ValueReply (const State& s, const PARAM_MESSAGE& asked, float value, const juce::String& text)
 {
-    char field[32] = {};
-    std::memcpy (field, text.toRawUTF8(), (size_t) juce::jmin (31, (int) text.getNumBytesAsUTF8()));
+    char field[32];
+    EmulatorTextField (text, field);
     return BuildEmulatorParamReply (s.model, asked, Bits (value), RESULT_OK, field, 32);
 }
 

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr const char* kBankPrefixes[] = { "F1:", "F2:", "U1:", "U2:", "L:", "S:", "U3PX:" };
+constexpr const char* kBankPrefixes[] = { "F1.", "F2.", "U1.", "U2.", "L.", "S.", "U3PX." };
 constexpr uint8_t kLiveModel = 0x10;
 } // namespace
 

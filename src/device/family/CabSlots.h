@@ -13,7 +13,7 @@ int CabSlotId (int bank, int slot);
 int CabBankOfIndex (int index);
 /** Bank 2, 3, 6 to user-bank index 0, 1, 2; -1 otherwise. */
 int UserCabBankIndex (int bank);
-/** Bank prefix (empty above bank 6) and slot + 1 in four digits: "U1:0001". */
+/** Bank prefix (empty above bank 6) and slot + 1 in four digits: "U1.0001", as the pickers and the librarian number the slot. */
 void FormatCabSlotName (int bank, int slot, juce::String& text);
 /** The same over a family's own bank prefixes (empty for banks it lacks). */
 void FormatCabSlotName (const char* const* prefixes, int bankCount, int bank, int slot, juce::String& text);

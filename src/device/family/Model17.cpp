@@ -155,7 +155,7 @@ int Model17Common::UserCabBankIndex (int bank) { return bank == 2 ? 0 : -1; }
 
 void Model17Common::FormatCabSlotName (int bank, int slot, juce::String& text)
 {
-    static constexpr const char* prefixes[] = { "F1:", "F2:", "U:", "L:", "S:" };
+    static constexpr const char* prefixes[] = { "F1.", "F2.", "U.", "L.", "S." };
     ::FormatCabSlotName (prefixes, (int) std::size (prefixes), bank, slot, text);
 }
 

@@ -13,7 +13,7 @@ struct Model17Common
 {
     static bool ParseSceneNumber (const juce::String& text, int& sceneIndex);
 
-    /** Banks 0 "F1:", 1 "F2:", 2 "U:", 3 "L:", 4 "S:"; packed ids for banks 2 and 4 only. */
+    /** Banks 0 "F1.", 1 "F2.", 2 "U.", 3 "L.", 4 "S."; packed ids for banks 2 and 4 only. */
     static int CabSlotId (int bank, int slot);
     static int CabBankOfIndex (int index);
     static int UserCabBankIndex (int bank);

@@ -29,13 +29,6 @@ void Text31Buffer (const PARAM_MESSAGE& r, char (&buffer)[32])
     buffer[31] = 0;
 }
 
-void SpacesForNonAscii (uint8_t* bytes, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (bytes[i] & 0x80)
-            bytes[i] = ' ';
-}
-
 bool FirstByteHigh (const PARAM_MESSAGE& r) { return r.dataLength > 0 && (r.data[0] & 0x80) != 0; }
 } // namespace
 
@@ -304,10 +297,7 @@ int ParamMessageCodec::ReadBlockStringReply (const juce::MidiMessage* reply, int
         text = {};
         return 0;
     }
-    uint8_t bytes[32];
-    std::memcpy (bytes, Reply().data, (size_t) n);
-    SpacesForNonAscii (bytes, n);
-    text = TextUpToZero (bytes, n);
+    text = TextUpToZero (Reply().data, n); // Latin-1, as the unit's other names are read
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExTransaction.h"
+#include "device/link/SysExUtils.h"
 #include "device/family/CabSlots.h"
 #include "device/family/TextParamEncoding.h"
 #include "model/catalogue/EffectManager.h"
@@ -125,10 +126,8 @@ bool DeviceManagerThread::GetParamTextAndWait (int effectId, int paramId, float&
     char raw[32] = {};
     if (m_codec.ReadParamValueReply (&reply, e, p, v, raw) != RESULT_OK)
         return false;
-    uint8_t clean[32] = {};
-    ReplaceNonAscii (reinterpret_cast<const uint8_t*> (raw), 32, clean);
     value = v;
-    text = TextOfField (clean, sizeof (clean));
+    text = Latin1OfField (raw, sizeof (raw));
     return true;
 }
 

@@ -459,7 +459,7 @@ void Vort3ComponentComm::SetStringParam (int effectId, int firstParamId, const u
         return;
     juce::HeapBlock<uint8_t> buffer ((size_t) size, true);
     for (int i = 0; i < size && text[i] != 0; ++i)
-        buffer[i] = text[i] < 0x80 ? text[i] : (uint8_t) ' '; // the device keeps 7-bit text
+        buffer[i] = text[i]; // Latin-1 bytes, as the device keeps its names
     for (int i = 0; i < size / 2; ++i)
     {
         const int word = buffer[2 * i] + 256 * buffer[2 * i + 1];

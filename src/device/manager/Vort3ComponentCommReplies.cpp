@@ -241,10 +241,8 @@ void Vort3ComponentComm::HandleParamValueReply (const juce::MidiMessage& reply)
     char raw[32] = {};
     if (m_codec.ReadParamValueReply (&reply, e, p, v, raw) != RESULT_OK)
         return;
-    uint8_t clean[33] = {};
-    ReplaceNonAscii (reinterpret_cast<const uint8_t*> (raw), 32, clean);
     auto value = MakeValue (e, p);
-    value.text = TextOfField (clean, 32);
+    value.text = Latin1OfField (raw, sizeof (raw));
     value.floatValue = ReplyValue (e, p, v, value.text);
 
     const auto list = m_effects != nullptr ? m_effects->GetValueList ((uint16_t) e, (uint16_t) p) : nullptr;

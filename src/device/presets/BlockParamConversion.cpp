@@ -38,20 +38,35 @@ int LookUp (const ROW (&table)[N], int value, uint8_t source, uint8_t target)
 }
 
 bool IsLowModel (uint8_t m) { return m >= 16 && m <= 18; }
+
+// The effect types whose layouts have an index table: the others keep every index.
+bool HasLayoutTable (int type)
+{
+    switch (type)
+    {
+        case 2: case 3: case 10: case 12: case 13: case 60:
+        case 7: case 8: case 9: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22:
+        case 23: case 24: case 25: case 26: case 31: case 33: case 34: case 35: case 36: case 37: case 39: case 40:
+        case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: case 49:
+            return true;
+        default:
+            return false;
+    }
+}
 bool IsEra3Model (uint8_t m) { return m >= 16 && m <= 21 && m != 19; }
 
 class CHANNEL
 {
 public:
     CHANNEL (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int type,
-             uint16_t* values, int count)
+             uint16_t* values, int count, const PresetFamilyInfo& family)
         : m_target (target), m_source (source), m_targetSpace (targetSpace), m_sourceSpace (sourceSpace),
-          m_type (type), m_values (values), m_count (count) {}
+          m_type (type), m_values (values), m_count (count), m_family (family) {}
 
     // Target index of a source parameter, -1 when it is absent on the target.
     int At (int sourceIndex) const
     {
-        const int t = RemapParamIndex (m_target, m_source, m_targetSpace, m_sourceSpace, m_type, sourceIndex);
+        const int t = RemapParamIndex (m_target, m_source, m_targetSpace, m_sourceSpace, m_type, sourceIndex, m_family);
         return juce::isPositiveAndBelow (t, m_count) ? t : -1;
     }
     bool Has (int index) const { return juce::isPositiveAndBelow (index, m_count); }
@@ -80,6 +95,7 @@ private:
     int m_targetSpace, m_sourceSpace, m_type;
     uint16_t* m_values;
     int m_count;
+    const PresetFamilyInfo& m_family;
 };
 
 uint16_t Rescale (uint16_t v, double base, float scale, float divisor)
@@ -109,9 +125,21 @@ void FixModifier (CHANNEL& ch, uint8_t target, uint8_t source, int targetSpace, 
 {
     const int t0 = ch.At (0), t8 = ch.At (8), t9 = ch.At (9);
     auto clear = [&] { ch.Set (t0, 0); ch.Set (t8, 0); ch.Set (t9, 0); };
-    // The modifier-source table is not carried; sources keep their numbers.
+    // Sources are numbered alike within one model column; between columns they go through
+    // the family's source table (none is held for the unit's models: no match).
+    const int from = FamilyModelColumn (source), to = FamilyModelColumn (target);
+    bool matched = true;
+    if (from != to)
+    {
+        const int v = ch.Has (t0) ? family.LookUpValue (3, from, to, ch.Get (t0)) : -1;
+        matched = v >= 0;
+        if (matched)
+            ch.Set (t0, v);
+    }
     const int block = ch.Get (t8);
-    if (block != 0)
+    if (! matched)
+        clear();
+    else if (block != 0)
     {
         const int type = family.GetEffectType (block);
         const bool gridBlock = type >= 7 && type <= 55;
@@ -121,7 +149,7 @@ void FixModifier (CHANNEL& ch, uint8_t target, uint8_t source, int targetSpace, 
         {
             int param = ch.Get (t9);
             if (type == 10 || type == 12 || type == 13 || type == 60)
-                param = RemapParamIndex (target, source, targetSpace, sourceSpace, type, param);
+                param = RemapParamIndex (target, source, targetSpace, sourceSpace, type, param, family);
             if (param < 0 || param >= family.GetParamCount (target, block))
                 clear();
             else
@@ -229,7 +257,8 @@ void FixPerformance (CHANNEL& ch, uint8_t target, uint8_t source, int targetSpac
         const int block = ch.Get (10 + k);
         int param = -1;
         if (family.IsValidBlockId (target, block))
-            param = RemapParamIndex (target, source, targetSpace, sourceSpace, family.GetEffectType (block), ch.Get (20 + k));
+            param = RemapParamIndex (target, source, targetSpace, sourceSpace, family.GetEffectType (block), ch.Get (20 + k),
+                                     family);
         if (param < 0)
         {
             ch.Set (k, 0);
@@ -275,15 +304,37 @@ int ParamLayoutColumn (uint8_t model, int space, int effectType)
     return model == 20 || model == 21 ? 1 : -1;
 }
 
-int RemapParamIndex (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int effectType, int sourceIndex)
+bool IsBlockLayoutCarried (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int effectType,
+                           const PresetFamilyInfo& family)
 {
     const int to = ParamLayoutColumn (target, targetSpace, effectType);
     const int from = ParamLayoutColumn (source, sourceSpace, effectType);
     if (to < 0 || from < 0)
+        return false;
+    return to == from || ! HasLayoutTable (effectType) || family.HasParamIndexTable (effectType);
+}
+
+bool IsBlockLayoutCarried (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int effectType)
+{
+    return IsBlockLayoutCarried (target, source, targetSpace, sourceSpace, effectType, Era3PresetFamilyInfo::Get());
+}
+
+int RemapParamIndex (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int effectType, int sourceIndex,
+                     const PresetFamilyInfo& family)
+{
+    const int to = ParamLayoutColumn (target, targetSpace, effectType);
+    const int from = ParamLayoutColumn (source, sourceSpace, effectType);
+    if (to < 0 || from < 0 || sourceIndex < 0)
         return -1;
-    // The per-type index tables of the layouts are not carried yet, so every type
-    // keeps its indexes, as the types without a table do.
-    return sourceIndex;
+    if (to == from || ! HasLayoutTable (effectType))
+        return sourceIndex;
+    // Without the type's table no row holds the index: it has no counterpart we can vouch for.
+    return family.HasParamIndexTable (effectType) ? family.LookUpParamIndex (effectType, from, to, sourceIndex) : -1;
+}
+
+int RemapParamIndex (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int effectType, int sourceIndex)
+{
+    return RemapParamIndex (target, source, targetSpace, sourceSpace, effectType, sourceIndex, Era3PresetFamilyInfo::Get());
 }
 
 void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int blockId,
@@ -293,14 +344,16 @@ void ConvertBlockParams (uint8_t target, uint8_t source, int targetSpace, int so
     if (sourceValues == nullptr || targetValues == nullptr || targetCount <= 0)
         return;
     const int type = family.GetEffectType (blockId);
+    if (! IsBlockLayoutCarried (target, source, targetSpace, sourceSpace, type, family))
+        return;
     for (int i = 0; i < sourceCount; ++i)
     {
-        const int t = RemapParamIndex (target, source, targetSpace, sourceSpace, type, i);
+        const int t = RemapParamIndex (target, source, targetSpace, sourceSpace, type, i, family);
         if (juce::isPositiveAndBelow (t, targetCount))
             targetValues[t] = sourceValues[i];
     }
 
-    CHANNEL ch (target, source, targetSpace, sourceSpace, type, targetValues, targetCount);
+    CHANNEL ch (target, source, targetSpace, sourceSpace, type, targetValues, targetCount, family);
     const bool spaceRule = SpaceRule (target, source, targetSpace, sourceSpace);
     switch (type)
     {

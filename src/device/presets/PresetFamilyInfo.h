@@ -29,4 +29,16 @@ public:
     virtual int MapPedlFunctionId (uint8_t model, int major, int minor, bool firstList, int direction, int value) const = 0;
     /** Display name of a block id, as the translation log names it. */
     virtual juce::String GetBlockName (int blockId) const = 0;
+
+    /** Whether the family holds the per-type index table that moves an effect type's
+        parameters between two of its layouts. Without one, the parameters of that type
+        cannot be carried between layouts that differ. None is held by default. */
+    virtual bool HasParamIndexTable (int /*effectType*/) const { return false; }
+    /** The index in layout column `toColumn` of the first row whose `fromColumn` holds
+        `index`; -1 when no row holds it or the row has no counterpart. */
+    virtual int LookUpParamIndex (int /*effectType*/, int /*fromColumn*/, int /*toColumn*/, int /*index*/) const { return -1; }
+    /** The larger value table of an effect type (the Modifier's sources), between model
+        columns 0-3 (16, 17, 18, 20/21): the value in `toColumn` of the row whose
+        `fromColumn` holds `value`; -1 without a match, and always when the table is not held. */
+    virtual int LookUpValue (int /*effectType*/, int /*fromColumn*/, int /*toColumn*/, int /*value*/) const { return -1; }
 };

@@ -398,6 +398,7 @@ bool PresetTranslatorEra3::TranslatePreset (uint8_t source, uint8_t target)
     m_sourceCells.clear();
     m_presetWide.clear();
     m_grid.Clear();
+    m_notCarried.clear();
     m_targetSpace = 0;
     m_taken = 0;
 
@@ -455,10 +456,16 @@ bool PresetTranslatorEra3::TranslatePreset (uint8_t source, uint8_t target)
         const int type = m_family.GetEffectType (id);
         int targetCount = 0;
         for (int i = 0; i < p; ++i)
-            targetCount = std::max (targetCount, 1 + RemapParamIndex (target, source, m_targetSpace, sourceSpace, type, i));
+            targetCount = std::max (targetCount, 1 + RemapParamIndex (target, source, m_targetSpace, sourceSpace, type, i, m_family));
 
         const bool keep = id < kKeptBelowId || ((id >= 199 && id <= 201) ? m_family.IsValidBlockId (target, id)
                                                                            : m_grid.ContainsEffect (id));
+        if (keep && p > 0 && ! IsBlockLayoutCarried (target, source, m_targetSpace, sourceSpace, type, m_family))
+        {
+            // No index of this layout can be vouched for: the record goes without values.
+            m_notCarried.push_back (id);
+            Log ("- Resetting " + m_family.GetBlockName (id) + ": its settings cannot be carried to this model.");
+        }
         if (keep)
         {
             for (size_t w = 0; w <= (size_t) kBlockHeadWords; ++w)

@@ -31,6 +31,11 @@ public:
     bool TranslatePreset (uint8_t source, uint8_t target);
     void Log (const juce::String& line);
 
+    /** Block ids, in record order, that the last translation kept but whose settings it
+        could not carry to the target's layout: their records hold no values, so the unit
+        gives them the type's defaults as to a block newly placed. */
+    const std::vector<int>& GetBlocksNotCarried() const { return m_notCarried; }
+
     /** Parameter space number of a firmware version on a model; 0 when unknown. */
     static uint16_t GetParamSpaceIndex (uint8_t model, uint32_t major, uint32_t minor);
     static uint16_t GetParamSpaceIndex (const DEVICE_INFO& info) { return GetParamSpaceIndex (info.model, info.major, info.minor); }
@@ -62,6 +67,7 @@ private:
     int m_targetSpace = 0;
     int m_taken = 0;
     PresetGrid m_grid;
+    std::vector<int> m_notCarried;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetTranslatorEra3)
 };

@@ -99,9 +99,15 @@ void AmpInfoPopup::RefreshDeviceInfo()
         m_amp2Available = m_device->IsBlockAvailable (kAmp2);
         GetCodec().SetModel (info.model);
     }
+    m_ampNames = CurrentAmpNames();
+}
+
+EffectValueListPtr AmpInfoPopup::CurrentAmpNames() const
+{
     if (auto* effects = m_services.editor.effects)
         if (auto group = effects->FindValueListGroup (kAmplifierType))
-            m_ampNames = effects->FindValueListInGroup (group, 0);
+            return effects->FindValueListInGroup (group, 0);
+    return nullptr;
 }
 
 void AmpInfoPopup::RequestAmp (int blockId, REQUEST_TRACKER& request, uint32_t now)
@@ -155,6 +161,10 @@ void AmpInfoPopup::OnBlockData (int blockId, const BLOCK_DATA& data, const juce:
     const int amp = blockId == kAmp1 ? 0 : 1;
     m_requests[amp].pending = false;
     const juce::String prefix = amp == 0 ? "Amp 1" : "Amp 2";
+    // The catalogue reads the unit's definitions after the device info came: the list the
+    // popup found then may be empty or replaced since.
+    if (const auto names = CurrentAmpNames(); names != nullptr && names != m_ampNames)
+        m_ampNames = names;
     const int count = m_ampNames != nullptr ? m_ampNames->GetNumStrings() : 0;
     for (int i = 0; i < 4; ++i)
     {

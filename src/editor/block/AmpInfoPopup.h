@@ -50,6 +50,8 @@ private:
     void LayOutLabels();
     void RequestAmp (int blockId, REQUEST_TRACKER& request, uint32_t now);
     void StopListening();
+    /** The catalogue's amp model names as it holds them now; null without them. */
+    EffectValueListPtr CurrentAmpNames() const;
 
     SERVICES m_services;
     ControlUnitDevice* m_device = nullptr;

@@ -212,9 +212,9 @@ void BlockLibraryCommands::SaveRequested (BlockLibrarySaveDlg& dialog)
     if (mode == BlockLibrarySaveDlg::kModeRename)
     {
         auto* entry = lib->FindEntryByUuid (dialog.GetEntryId());
-        if (entry != nullptr && lib->IsNameUnique (entry->GetEffectType(), name))
+        juce::String refusal;
+        if (entry != nullptr && lib->IsNameUnique (entry->GetEffectType(), name) && lib->RenameEntry (*entry, name, refusal))
         {
-            entry->SetName (name);
             Finish (dialog);
             return;
         }
@@ -224,7 +224,8 @@ void BlockLibraryCommands::SaveRequested (BlockLibrarySaveDlg& dialog)
             return;
         }
         juce::Component::SafePointer<BlockLibrarySaveDlg> shown (&dialog);
-        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, Text (kTextNameTaken, kNameTaken), [shown] {
+        const auto why = refusal.isNotEmpty() ? refusal : Text (kTextNameTaken, kNameTaken);
+        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, kTitle, why, [shown] {
             if (shown != nullptr)
                 shown->FocusName (true);
         });

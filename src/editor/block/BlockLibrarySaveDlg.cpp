@@ -125,10 +125,8 @@ juce::String BlockLibrarySaveDlg::TitleForMode (int mode)
 
 juce::String BlockLibrarySaveDlg::AllowedNameCharacters()
 {
-    juce::String chars;
-    for (juce::juce_wchar c = 0x20; c <= 0x7E; ++c)
-        chars += juce::String::charToString (c);
-    return chars;
+    // The unit's rule for names: Latin-1 letters stay (the entry's file keeps them as UTF-8).
+    return PrintableLatinCharacters();
 }
 
 void BlockLibrarySaveDlg::CreateNameBox()

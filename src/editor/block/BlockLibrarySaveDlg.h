@@ -66,7 +66,7 @@ public:
 
     /** "Library: " and the mode's name. */
     static juce::String TitleForMode (int mode);
-    /** The characters the name box takes: printable ASCII, the space included. */
+    /** The characters the name box takes: printable Latin-1, the space included. */
     static juce::String AllowedNameCharacters();
 
     static juce::Rectangle<int> OuterBounds() { return { 402, 347, 477, 238 }; }

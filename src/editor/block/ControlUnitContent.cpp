@@ -244,7 +244,18 @@ void ControlUnitContent::BuildWidget (const juce::XmlElement& e, const juce::Str
     }
     else if (base == "svgConnected") drawing (m_svgConnected, true, false);
     else if (base == "svgDisonnected") drawing (m_svgDisconnected, true, true);
-    else if (base == "svgInfo") drawing (m_svgInfo, true, true);
+    else if (base == "svgInfo")
+    {
+        // The (i) in front of the amp names opens their popup as the names do.
+        drawing (m_svgInfo, true, true);
+        if (m_svgInfo != nullptr)
+        {
+            m_svgInfo->setName (kAmpLauncherName);
+            m_svgInfo->setInterceptsMouseClicks (true, false);
+            m_svgInfo->setMouseCursor (juce::MouseCursor::PointingHandCursor);
+            m_svgInfo->addMouseListener (this, false);
+        }
+    }
     else if (base == "slotSceneButton") VEXLCircle::ReadSkinProperties (&e, &m_slotSceneButton);
     else if (base == "slotSnapshot") VEXLCircle::ReadSkinProperties (&e, &m_slotSnapshot);
     else if (base == "slotSave") VEXLCircle::ReadSkinProperties (&e, &m_slotSave);

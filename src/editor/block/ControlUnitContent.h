@@ -130,6 +130,8 @@ public:
     void paint (juce::Graphics& g) override;
     // juce::Button::Listener
     void buttonClicked (juce::Button* button) override;
+    /** Presses on the amp names' (i) icon, which it listens to. */
+    void mouseDown (const juce::MouseEvent& event) override;
     // juce::ChangeListener
     void changeListenerCallback (juce::ChangeBroadcaster* source) override { OnWidgetChange (source); }
     // juce::FileDragAndDropTarget

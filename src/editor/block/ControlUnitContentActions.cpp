@@ -175,6 +175,13 @@ void ControlUnitContent::ApplyCharMask()
         m_host->SetNameCharMask (on);
 }
 
+void ControlUnitContent::mouseDown (const juce::MouseEvent& event)
+{
+    const bool namesEnabled = m_labelInfoAmp1 == nullptr || m_labelInfoAmp1->isEnabled();
+    if (m_svgInfo != nullptr && event.eventComponent == m_svgInfo.get() && namesEnabled && event.mods.isLeftButtonDown())
+        ToggleAmpInfoPopup();
+}
+
 void ControlUnitContent::ToggleAmpInfoPopup()
 {
     if (m_ampPopup != nullptr)

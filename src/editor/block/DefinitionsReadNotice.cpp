@@ -5,12 +5,14 @@
 
 #include <utility>
 
-juce::String DefinitionsReadNotice::ReadingText (int done, int total)
+juce::String DefinitionsReadNotice::ReadingText (int done, int total, bool withReason)
 {
     juce::String text ("Reading Block Definitions...");
     if (total > 0)
         text << " " << juce::jlimit (0, total, done) << " of " << total;
-    return text + "\n\nThis occurs when saved definitions do not match those in the connected device.\n";
+    if (withReason)
+        text << "\n\nThis occurs when saved definitions do not match those in the connected device.\n";
+    return text;
 }
 
 juce::String DefinitionsReadNotice::DoneText() { return "Block Definitions read."; }
@@ -18,6 +20,7 @@ juce::String DefinitionsReadNotice::DoneText() { return "Block Definitions read.
 void DefinitionsReadNotice::Begin (EditorShellViews* shell, const DefinitionsRead* progress)
 {
     m_reading = true;
+    m_withReason = std::exchange (m_staleReadDue, false);
     Show (shell, progress, true);
 }
 
@@ -49,5 +52,5 @@ void DefinitionsReadNotice::Show (EditorShellViews* shell, const DefinitionsRead
     m_done = done;
     m_total = total;
     if (shell != nullptr)
-        shell->ShowBubbleMessage (ReadingText (done, total), kShowMs);
+        shell->ShowBubbleMessage (ReadingText (done, total, m_withReason), kShowMs);
 }

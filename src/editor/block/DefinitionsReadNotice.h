@@ -15,11 +15,14 @@ public:
     static constexpr int kShowMs = 10000;
     static constexpr int kDoneMs = 3000;
 
-    /** "Reading Block Definitions... 40 of 120" and why; without a count (0 total) the
-        words alone. */
-    static juce::String ReadingText (int done, int total);
+    /** "Reading Block Definitions... 40 of 120", with why when the editor started the read
+        itself; without a count (0 total) the words alone. */
+    static juce::String ReadingText (int done, int total, bool withReason);
     static juce::String DoneText();
 
+    /** The next read is the editor's own, for saved definitions that do not match the
+        device: its bubble says so. Any other read is one the user asked for. */
+    void ExpectReadForStaleDefinitions() { m_staleReadDue = true; }
     void Begin (EditorShellViews* shell, const DefinitionsRead* progress);
     /** Shows the count again when it moved; nothing unless a read was begun. */
     void Tick (EditorShellViews* shell, const DefinitionsRead* progress);
@@ -29,5 +32,6 @@ private:
     void Show (EditorShellViews* shell, const DefinitionsRead* progress, bool always);
 
     bool m_reading = false;
+    bool m_staleReadDue = false, m_withReason = false;
     int m_done = -1, m_total = -1;
 };

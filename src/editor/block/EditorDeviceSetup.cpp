@@ -17,8 +17,9 @@ namespace
 constexpr int kQueryAllDefinitionsAction = 1;
 } // namespace
 
-bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& s, DEVICE_INFO& info)
+bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& s, DEVICE_INFO& info, bool& readQueued)
 {
+    readQueued = false;
     const auto& d = s.device;
     if (d.status == nullptr || d.model == nullptr || d.presets == nullptr || d.content == nullptr || d.cabs == nullptr
         || d.nam == nullptr || ! d.status->GetDeviceVersion (info, false))
@@ -60,6 +61,7 @@ bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& s, DEVICE_INFO& info)
     {
         if (s.shell != nullptr)
             s.shell->QueueWindowActionOnce (kQueryAllDefinitionsAction);
+        readQueued = s.shell != nullptr;
         forgetNames();
     }
     d.nam->RefreshNamModels();

@@ -30,6 +30,7 @@ struct EDITOR_SETUP_SERVICES
 /** Prepares the editor model for the device the manager just initialised: its cached
     definitions, whether every definition must be read again (main window action 1) or
     the name lists are enough, the NAM models and the block library's device version.
-    False, nothing prepared, while the device information is not valid. Message thread. */
-bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& services, DEVICE_INFO& info);
+    False, nothing prepared, while the device information is not valid; `readQueued`
+    tells whether every definition is to be read again. Message thread. */
+bool SetUpEditorForDevice (const EDITOR_SETUP_SERVICES& services, DEVICE_INFO& info, bool& readQueued);
 

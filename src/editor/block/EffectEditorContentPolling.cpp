@@ -167,8 +167,11 @@ void EffectEditorContent::OnInitializationDone()
     s.shell = m_shell;
     s.codec = &GetCodec();
     DEVICE_INFO info;
-    if (SetUpEditorForDevice (s, info))
+    bool readQueued = false;
+    if (SetUpEditorForDevice (s, info, readQueued))
         m_deviceInfo = info;
+    if (readQueued)
+        m_definitionsNotice.ExpectReadForStaleDefinitions();
 }
 
 void EffectEditorContent::ShowReadingDefinitionsNotice() { m_definitionsNotice.Begin (m_shell, m_services.Definitions()); }

@@ -7,6 +7,7 @@
 
 #include "device/family/BlockIds.h"
 #include "device/family/ParamIds.h"
+#include "editor/controls/Vort3ReadoutCtrl.h"
 #include "editor/controls/Vort3ToggleCtrl.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "widgets/VEXLPaintedButton.h"
@@ -37,6 +38,9 @@ int PerformControlKindOf (VEXLEffectParam* control)
         return 1;
     if (dynamic_cast<VEXLPaintedDropDown*> (c) != nullptr)
         return 2;
+    // A typed value (the Controllers' tempo) is turned as a knob in a slot.
+    if (auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (c); readout != nullptr && readout->IsEditable())
+        return 1;
     if (dynamic_cast<Vort3ToggleCtrl*> (c) != nullptr || dynamic_cast<VEXLPaintedButton*> (c) != nullptr)
         return 7;
     return 0;

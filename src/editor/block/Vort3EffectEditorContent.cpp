@@ -193,6 +193,10 @@ bool Vort3EffectEditorContent::DropNamModelOnBlock (uint16_t blockId, const juce
 
 void Vort3EffectEditorContent::AnswerTileDrop (int playedSlot, const juce::File& file)
 {
+    m_tileDrop.SetMetadataProvider ([this] (int slot, NAM_SLOT_INFO& out) {
+        auto* nam = m_services.Nam();
+        return nam != nullptr && nam->GetNamSlot (slot, out);
+    });
     AimNamQuestion (m_tileDrop, playedSlot);
     m_pendingNamFile = juce::File();
     // The question is a member: while it can answer, this content is alive.

@@ -8,6 +8,8 @@
 #include "editor/controls/NamTypeHelpers.h"
 #include "widgets/NameRefusalWords.h"
 
+#include <limits>
+
 namespace
 {
 const char* const kNotA2Model = "The file does not contain a valid NAM A2 model.";
@@ -36,6 +38,23 @@ void NamDropQuestion::SetTarget (uint16_t bank, uint16_t slot)
 {
     m_targetBank = bank;
     m_targetSlot = slot;
+}
+
+NAM_SLOT_INFO NamDropQuestion::UnsetSlotRecord()
+{
+    NAM_SLOT_INFO record;
+    for (auto& v : record.values)
+        v = std::numeric_limits<float>::quiet_NaN();
+    return record;
+}
+
+juce::String NamDropQuestion::StoredModelName (int slot) const
+{
+    auto record = UnsetSlotRecord();
+    if (! m_metadataProvider || ! m_metadataProvider (slot, record))
+        return {};
+    const auto name = ReadNamSlotTexts (record).name.trim();
+    return name == "<EMPTY>" ? juce::String() : name;
 }
 
 bool NamDropQuestion::ReadModel (const juce::File& file, juce::String& error)
@@ -88,7 +107,12 @@ void NamDropQuestion::Ask (const juce::File& file, std::function<void()> confirm
     // Told here, once: the unit's names hold Latin-1 characters only.
     if (lost.isNotEmpty())
         text << lost << " cannot be held in the unit's names and became \"?\".\n";
-    text << (scratch ? juce::String ("Send to the scratchpad (TEMP)?") : "Install to slot " + juce::String (m_targetSlot + 1) + "?");
+    if (scratch)
+        text << "Send to the scratchpad (TEMP)?";
+    else if (const auto held = StoredModelName (m_targetSlot); held.isNotEmpty())
+        text << "Install to slot " << juce::String (m_targetSlot + 1) << ", replacing \"" << held << "\"?";
+    else
+        text << "Install to slot " << juce::String (m_targetSlot + 1) << "?";
     juce::WeakReference<NamDropQuestion> self (this);
     Dialogs::Get().AskYesNo (Dialogs::Icon::Info, scratch ? "Audition NAM Model?" : "Install NAM Model?", text, "OK", "Cancel",
                              [self, confirmed = std::move (confirmed)] (bool ok)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/NamModelRecord.h"
+#include "device/family/DeviceRecords.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -25,6 +26,10 @@ public:
     void SetTarget (uint16_t bank, uint16_t slot);
     uint16_t GetTargetBank() const { return m_targetBank; }
     uint16_t GetTargetSlot() const { return m_targetSlot; }
+    /** Where an install's question finds the name of the model the slot holds. */
+    void SetMetadataProvider (std::function<bool (int slot, NAM_SLOT_INFO& out)> provider) { m_metadataProvider = std::move (provider); }
+    /** A slot record whose values are all unset (NaN), for a provider to fill. */
+    static NAM_SLOT_INFO UnsetSlotRecord();
 
     /** Reads the file and asks the user; on OK builds the upload and calls `confirmed`. A
         question answered after this object went does nothing. */
@@ -35,9 +40,12 @@ public:
 private:
     /** The model of the file in m_model, or the text telling why there is none. */
     bool ReadModel (const juce::File& file, juce::String& error);
+    /** The name of the model the slot holds, from the metadata; empty for a free slot. */
+    juce::String StoredModelName (int slot) const;
 
     std::unique_ptr<NAM_MODEL_RECORD> m_model;
     juce::OwnedArray<juce::MidiMessage> m_messages;
+    std::function<bool (int, NAM_SLOT_INFO&)> m_metadataProvider;
     uint8_t m_deviceModel = 0;
     uint16_t m_targetBank = 0;
     uint16_t m_targetSlot = 0;

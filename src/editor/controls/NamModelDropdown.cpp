@@ -3,22 +3,12 @@
 #include "content/NamDumpCodec.h"
 #include "editor/controls/NamTypeHelpers.h"
 
-#include <limits>
-
 namespace
 {
 bool IsModelFile (const juce::File& file)
 {
     const auto extension = file.getFileExtension();
     return extension.equalsIgnoreCase (".nam") || extension.equalsIgnoreCase (".syx");
-}
-
-NAM_SLOT_INFO UnsetSlotRecord()
-{
-    NAM_SLOT_INFO record;
-    for (auto& v : record.values)
-        v = std::numeric_limits<float>::quiet_NaN();
-    return record;
 }
 } // namespace
 
@@ -46,7 +36,7 @@ void NamModelDropdown::CustomisePickerItem (const DROPDOWN_ITEM& item, SLC_ITEM&
     }
     if (! m_metadataProvider)
         return;
-    auto record = UnsetSlotRecord();
+    auto record = NamDropQuestion::UnsetSlotRecord();
     if (! m_metadataProvider (item.id, record))
         return;
     const auto texts = ReadNamSlotTexts (record);

@@ -48,13 +48,17 @@ public:
     uint16_t GetTargetSlot() const { return m_question.GetTargetSlot(); }
     void SetTypeIcons (const NAM_PICKER_SKIN& icons);
     /** Fills a stored slot's metadata record; false when it has none. */
-    void SetMetadataProvider (std::function<bool (int slot, NAM_SLOT_INFO& out)> provider) { m_metadataProvider = std::move (provider); }
+    void SetMetadataProvider (std::function<bool (int slot, NAM_SLOT_INFO& out)> provider)
+    {
+        m_question.SetMetadataProvider (provider);
+        m_metadataProvider = std::move (provider);
+    }
 
     /** The upload of the last confirmed drop. */
     const juce::OwnedArray<juce::MidiMessage>& GetMessages() const { return m_question.GetMessages(); }
     bool IsDragHovering() const { return m_dragHover; }
 
-    /** Reads the file, asks the user and, on OK, builds the upload and tells the listeners. */
+    /** Reads the file, asks the user (naming the model an install replaces) and, on OK, builds the upload and tells the listeners. */
     void HandleDroppedFile (const juce::File& file);
 
     void CustomisePickerItem (const DROPDOWN_ITEM& item, SLC_ITEM& cell) override;

@@ -83,6 +83,11 @@ void ApplyReadoutRule (const juce::String& type, VortaneReadout& readout)
                 readout.SetText ("0");
             readout.SetInputRestrictions (rule.maxLength, rule.allowed != nullptr ? juce::String (rule.allowed)
                                                                                    : VortaneReadout::PROPERTIES::PrintableAscii());
+            // A page's number box keeps its value when what was typed is no number, as a knob's box
+            // does: the keys it refuses would otherwise leave an empty text that reads as 0. (The
+            // value boxes of the tool windows say themselves why they refuse a text.)
+            if (type == "readoutLeftLabel")
+                readout.SetNumericInput (true, true, true, false, 0.0f, 0.0f);
         }
 }
 } // namespace
@@ -379,6 +384,12 @@ void ParameterCtrlFactory::Bind (VEXLEffectParam& binding, juce::Component& comp
         binding.SetAccessibleName (element.name);
     else
         binding.SetName (element.name);
+    // The device name is the one text typed into a box of the number boxes' kind.
+    constexpr int kDeviceNameFirst = 1334, kDeviceNameLast = 1365;
+    if (auto* box = dynamic_cast<Vort3ReadoutCtrl*> (&component);
+        box != nullptr && box->GetReadout() != nullptr && plan.effectType == GetEffectType (1)
+        && plan.paramId >= kDeviceNameFirst && plan.paramId <= kDeviceNameLast)
+        box->GetReadout()->SetNumericInput (false, true, true, false, 0.0f, 0.0f);
     binding.SetModifiable (plan.modifiable);
     binding.SetModifierParamId (plan.modifierParamId);
     binding.SetStandaloneFlag (false);

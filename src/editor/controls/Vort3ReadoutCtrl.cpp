@@ -50,6 +50,8 @@ void Vort3ReadoutCtrl::SetReadout (const VortaneReadout::PROPERTIES& properties)
     }
     m_readout = VortaneReadout::CreateFromProperties (properties);
     m_readout->addChangeListener (this);
+    m_readout->SetClickToEdit (IsClickToEdit());
+    m_readout->addMouseListener (this, false);
     addAndMakeVisible (*m_readout);
 }
 
@@ -80,6 +82,22 @@ void Vort3ReadoutCtrl::mouseDown (const juce::MouseEvent& event)
         return;
     if (event.eventComponent == m_label.get() || m_label->isParentOf (event.eventComponent))
         SendParamChange (event.getNumberOfClicks() >= 2 ? PCC_RESET : PCC_CLICK, false, 0);
+}
+
+void Vort3ReadoutCtrl::mouseUp (const juce::MouseEvent& event)
+{
+    if (m_readout == nullptr || event.eventComponent != m_readout.get() || m_readout->IsClickToEdit() || ! isEnabled()
+        || ! IsEditable() || event.mouseWasDraggedSinceMouseDown())
+        return;
+    m_readout->ShowEditor();
+    SendParamChange (PCC_CLICK, false, 0);
+}
+
+void Vort3ReadoutCtrl::ClickToEditChanged (bool enabled)
+{
+    // The value's own press opens no editor while the control can be dragged away.
+    if (m_readout != nullptr)
+        m_readout->SetClickToEdit (enabled);
 }
 
 void Vort3ReadoutCtrl::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)

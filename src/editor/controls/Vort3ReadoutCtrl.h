@@ -40,6 +40,9 @@ public:
     bool IsEditable() const;
 
     void mouseDown (const juce::MouseEvent& event) override;
+    /** With click-to-edit off (the perform view), a click on the value that did not drag
+        opens its editor: a drag carries the control away instead. */
+    void mouseUp (const juce::MouseEvent& event) override;
     void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
     bool keyPressed (const juce::KeyPress& key) override;
     void focusGained (FocusChangeType cause) override;
@@ -49,6 +52,7 @@ public:
     float GetValueAsFloat() override;
     void CancelTextEdit() override;
     bool IsTextEditing() override;
+    void ClickToEditChanged (bool enabled) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void NameChanged() override;
     void Rescale (bool applyTransform) override;

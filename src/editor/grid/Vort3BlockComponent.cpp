@@ -357,7 +357,7 @@ void Vort3BlockComponent::filesDropped (const juce::StringArray& files, int, int
             if (file.getSize() <= (juce::int64) kDroppedFileLookBytes)
                 file.loadFileAsData (bytes);
             const auto elsewhere = WhereADroppedFileGoes (file.getFileName(), bytes);
-            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Block Libary Insert", elsewhere.isNotEmpty() ? elsewhere : error, {});
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Block Library Insert", elsewhere.isNotEmpty() ? elsewhere : error, {});
         }
     }
     SetDragHover (false);

@@ -1,5 +1,6 @@
 #include "librarian/picker/PickerView.h"
 
+#include "core/SearchText.h"
 #include "librarian/picker/PickerSortOrders.h"
 
 juce::Range<int> PickerBankRange (const std::vector<PICKER_BANK>& banks, int bank, int itemCount)
@@ -42,6 +43,7 @@ PICKER_VIEW BuildPickerView (const std::vector<SLC_ITEM>& items, const std::vect
     const auto range = PickerBankRange (banks, options.bank, (int) items.size());
     const bool callerFilter = sortFilter.accept && ! sortFilter.filterNames.isEmpty();
     const bool searching = options.search.isNotEmpty();
+    const auto search = FoldForSearch (options.search);
 
     std::vector<int> order;
     std::vector<bool> marked (items.size(), false);
@@ -52,8 +54,8 @@ PICKER_VIEW BuildPickerView (const std::vector<SLC_ITEM>& items, const std::vect
         const bool colourMatch = options.colourFilter != 0 && item.numberMarker
                                  && item.numberMarkerColour.getARGB() == options.colourFilter;
         const bool searchMatch = searching
-                                 && (item.name.containsIgnoreCase (options.search)
-                                     || (options.searchNumberAndName && item.number.containsIgnoreCase (options.search)));
+                                 && (FoldedContains (item.name, search)
+                                     || (options.searchNumberAndName && FoldedContains (item.number, search)));
         const bool accepted = ! callerFilter || sortFilter.accept (item, sortFilter.filterIndex);
         if (! accepted)
             continue;

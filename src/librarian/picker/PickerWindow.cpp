@@ -5,6 +5,7 @@
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/ImageDepot.h"
 #include "skin/SkinManager.h"
+#include "widgets/DialogKeyboardFocus.h"
 #include "widgets/PopupMenuSeam.h"
 #include "widgets/SLCStatusLine.h"
 #include "widgets/VEXLDrawableButton.h"
@@ -206,6 +207,12 @@ void PickerWindow::ShowPicker (juce::ChangeListener* listener, const std::vector
         m_ui.editSearch->SetText (searchText);
     UpdateClearButton();
     RequestRebuild();
+    // The picker has the keys from the first one (typed text searches, Escape closes),
+    // also when it opens from a menu or a shortcut whose window had them.
+    if (m_ui.list != nullptr && m_ui.list->isShowing())
+        GiveDialogKeyboardFocus (*m_ui.list);
+    else if (isShowing())
+        GiveDialogKeyboardFocus (*this);
     FocusList();
     if (m_ui.list != nullptr)
         m_ui.list->SetMultiSelect (false);
@@ -886,6 +893,25 @@ bool PickerWindow::keyPressed (const juce::KeyPress& key)
         if (m_ui.editSearch->isShowing())
             m_ui.editSearch->ShowEditor();
         Show (m_ui.btnSearchClear.get(), false);
+        return true;
+    }
+    // Text typed over the list goes into the search field, and Backspace takes its last
+    // character back: the list keeps the keys, so the arrows, Return and Escape still act.
+    if (m_ui.editSearch == nullptr || ! m_ui.editSearch->isShowing() || ! m_ui.editSearch->isEnabled())
+        return false;
+    const auto typed = key.getTextCharacter();
+    const auto mods = key.getModifiers();
+    if (mods.isCtrlDown() || mods.isAltDown() || mods.isCommandDown())
+        return false;
+    const auto search = GetSearchText();
+    if (key == juce::KeyPress::backspaceKey && search.isNotEmpty())
+    {
+        EnterSearchText (search.dropLastCharacters (1));
+        return true;
+    }
+    if (typed >= ' ' && typed != 127 && (typed != ' ' || search.isNotEmpty()))
+    {
+        EnterSearchText (search + juce::String::charToString (typed));
         return true;
     }
     return false;

@@ -8,6 +8,7 @@
 #include "core/SkinArchive.h"
 #include "device/link/DeviceModelTables.h"
 #include "device/link/SysExUtils.h"
+#include "device/presets/PresetCarryCheck.h"
 #include "device/presets/PresetTranslatorEra3.h"
 #include "librarian/BrowserFileReader.h"
 #include "librarian/IrImportThread.h"
@@ -192,6 +193,37 @@ void RackholdImportFlow::DropBrowserEntries (int target, int selectedCount, cons
 }
 
 void RackholdImportFlow::StoreEntries (const juce::Array<BROWSER_DATA*>& entries, int first, bool notify)
+{
+    // Presets of another model whose blocks cannot all be carried: asked before any slot changes.
+    std::vector<PRESET_CARRY> carries;
+    if (m_context.session.tab == RACKHOLD_TAB_PRESETS)
+        for (const auto* entry : entries)
+            if (PRESET_CARRY carry; entry != nullptr && entry->kind == BROWSER_KIND_PRESET
+                                    && FindPresetBlocksNotCarried (entry->data, m_context.session.info.model, carry)
+                                    && ! carry.blocks.empty())
+                carries.push_back (std::move (carry));
+    if (carries.empty())
+        return StoreEntriesNow (entries, first, notify);
+
+    // The entries may be the caller's locals: the answer comes later, so it keeps copies.
+    auto copies = std::make_shared<BrowserEntries>();
+    for (const auto* entry : entries)
+        copies->push_back (std::make_unique<BROWSER_DATA> (*entry));
+    juce::WeakReference<RackholdImportFlow> self (this);
+    const int tab = m_context.session.tab;
+    m_context.session.questionOpen = true;
+    Dialogs::Get().AskYesNo (Dialogs::Icon::Warning, m_context.session.title,
+                             FormatPresetCarryQuestion (carries, m_context.session.info.model), "Import", "Cancel",
+                             [self, copies, first, notify, tab] (bool ok) {
+                                 if (self == nullptr)
+                                     return;
+                                 self->m_context.session.questionOpen = false;
+                                 if (ok && self->m_context.session.tab == tab && self->m_context.view.IsShown())
+                                     self->StoreEntriesNow (PointersTo (*copies), first, notify);
+                             });
+}
+
+void RackholdImportFlow::StoreEntriesNow (const juce::Array<BROWSER_DATA*>& entries, int first, bool notify)
 {
     juce::StringArray failed;
     for (int i = 0; i < entries.size(); ++i)

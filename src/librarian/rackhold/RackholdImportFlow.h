@@ -49,8 +49,10 @@ public:
     void DropIrImport();
 
 private:
-    /** Stores entry i into slot first + i; the names that made nothing in one alert. */
+    /** Stores entry i into slot first + i, asking first when presets of another model hold
+        blocks whose settings cannot be carried; the names that made nothing in one alert. */
     void StoreEntries (const juce::Array<BROWSER_DATA*>& entries, int first, bool notify);
+    void StoreEntriesNow (const juce::Array<BROWSER_DATA*>& entries, int first, bool notify);
     void ShowFailedImports (const juce::StringArray& names);
     void ShowImportWarning (const juce::String& text);
 

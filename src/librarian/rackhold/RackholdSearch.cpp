@@ -1,5 +1,6 @@
 #include "librarian/rackhold/RackholdSearch.h"
 
+#include "core/SearchText.h"
 #include "model/settings/GlobalConfiguration.h"
 
 juce::Array<int> RackholdSearch::Apply (const juce::String& text, int cellCount)
@@ -8,14 +9,15 @@ juce::Array<int> RackholdSearch::Apply (const juce::String& text, int cellCount)
     m_matches.clearQuick();
     const bool numbersToo = m_context.settings == nullptr || m_context.settings->m_searchNumberAndName;
     const bool nam = m_context.session.tab == RACKHOLD_TAB_NAM;
+    const auto search = FoldForSearch (text);
     if (text.isNotEmpty())
         for (int i = 0; i < cellCount; ++i)
         {
             const auto* item = m_context.view.ItemAt (i);
             if (item == nullptr)
                 continue;
-            const bool match = (numbersToo && item->number.containsIgnoreCase (text)) || item->name.containsIgnoreCase (text)
-                               || (nam && ! item->subItems.empty() && item->subItems[0].text.containsIgnoreCase (text));
+            const bool match = (numbersToo && FoldedContains (item->number, search)) || FoldedContains (item->name, search)
+                               || (nam && ! item->subItems.empty() && FoldedContains (item->subItems[0].text, search));
             if (match)
                 m_matches.add (i);
         }

@@ -65,6 +65,25 @@ public:
     static void GetEffectCacheName (uint8_t model, juce::String& out);
     static void GetEffectCacheName (uint8_t model, int major, int minor, juce::String& out);
 
+    // Diagnostic dumps (message thread; nothing in the editor offers them) -----------
+    /** The values of one block, the parameter id being the position. */
+    struct BLOCK_VALUES
+    {
+        uint16_t effectId = 0;
+        std::vector<uint16_t> raw;
+    };
+    /** Comma-separated text files: each creates its folder, replaces an existing file and
+        says whether it could be opened. */
+    bool WriteParamCsv (const EffectLayoutManager* layouts, const juce::File& file, bool repeatTypeName) const;
+    bool WriteModelListCsv (const juce::File& file) const;
+    bool WriteValueTextCsv (const juce::File& file, const std::vector<BLOCK_VALUES>& values, bool withDefinition) const;
+    bool WriteValueStoreCsv (const juce::File& file) const;
+    /** The modifier records; this catalogue keeps none, so the file holds its header. */
+    virtual bool WriteModifierCsv (const juce::File& file) const;
+    /** One parameter's columns of the dumps: id, kind, units, precision, limits,
+        multiplier, resolution, then the value names. */
+    static juce::String DefinitionRow (uint16_t paramId, const EffectValueList* list);
+
     // Value store (message thread) -----------------------------------------------------
     bool StoreParamValue (int channel, const PARAM_VALUE& value);
     bool FindParameter (uint16_t effectId, uint16_t paramId, int channel, PARAM_VALUE& out) const;

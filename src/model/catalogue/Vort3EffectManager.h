@@ -12,6 +12,8 @@ public:
     bool AddParamDefinition (uint16_t effectId, uint16_t paramId, const juce::MemoryBlock& reply) override;
     EffectValueListPtr GetValueList (uint16_t effectId, uint16_t paramId) const override;
     bool GetModifierName (uint16_t modifierId, const EffectLayoutManager* layouts, juce::String& out) const override;
+    /** Writes nothing: the device keeps its modifiers itself. */
+    bool WriteModifierCsv (const juce::File&) const override { return false; }
 
     /** The parameter id whose definition (effectId, paramId) shares. */
     static uint16_t FoldParamId (uint16_t effectId, uint16_t paramId);

@@ -122,6 +122,8 @@ BlockLibraryEntry& BlockLibraryEntry::operator= (const BlockLibraryEntry& other)
         m_presetName = other.m_presetName;
         m_dataBlocks = other.m_dataBlocks;
         m_records = other.m_records;
+        m_settingsNotCarried = other.m_settingsNotCarried;
+        m_modifiersNotCarried = other.m_modifiersNotCarried;
     }
     m_modified = true;
     return *this;

@@ -25,7 +25,9 @@ enum BLOCK_LIBRARY_RESULT
     BLR_INVALID_XY_STATE = 6,
     BLR_DEVICE_MISMATCH = 7,
     BLR_FIRMWARE_INCOMPATIBLE = 8,
-    BLR_EFFECT_TYPE_INCOMPATIBLE = 9
+    BLR_EFFECT_TYPE_INCOMPATIBLE = 9,
+    /** The block's parameters cannot be moved to the target model's layout. */
+    BLR_SETTINGS_NOT_CARRIED = 10
 };
 
 /** One stored block: in memory as this entry, on disk as one ".blk" file.
@@ -105,6 +107,13 @@ public:
     /** Renames without marking modified: the file keeps its old name. */
     void SetNameUnmarked (const juce::String& name) { m_name = name; }
 
+    /** Set when the entry, saved on another model, was fitted to the connected one: its
+        block's settings, or its modifiers, could not be carried (the data stays as saved
+        and is never sent). Not stored in the file. */
+    void SetNotCarried (bool settings, bool modifiers) { m_settingsNotCarried = settings; m_modifiersNotCarried = modifiers; }
+    bool AreSettingsNotCarried() const { return m_settingsNotCarried; }
+    bool AreModifiersNotCarried() const { return m_modifiersNotCarried; }
+
 private:
     bool WriteImage (const juce::String& path, const juce::MemoryBlock& image);
     int ReadHead (const uint8_t* bytes, size_t length, size_t& pos);
@@ -128,6 +137,8 @@ private:
     juce::String m_presetName;
     std::vector<juce::MemoryBlock> m_dataBlocks;
     std::vector<LIBRARY_DATA_RECORD> m_records;
+    bool m_settingsNotCarried = false;
+    bool m_modifiersNotCarried = false;
 
     JUCE_LEAK_DETECTOR (BlockLibraryEntry)
 };

@@ -292,19 +292,33 @@ int BlockLibraryManager::TranslateEntry (BlockLibraryEntry& entry)
         return BLR_OKAY;
     }
 
+    // What cannot be carried stays as saved, marked so that it is never sent: the entry's
+    // file keeps it whole.
     const int code = TranslateBlockData (header, first);
+    if (code == BLR_SETTINGS_NOT_CARRIED)
+    {
+        entry.SetNotCarried (true, entry.GetNumRecords() > 0);
+        return BLR_OKAY;
+    }
     if (code != BLR_OKAY)
         return code;
-    entry.SetBlockData (first, false);
-    for (int i = 0; i < entry.GetNumRecords(); ++i)
+    std::vector<juce::MemoryBlock> records;
+    bool modifiersCarried = true;
+    for (int i = 0; i < entry.GetNumRecords() && modifiersCarried; ++i)
     {
-        auto* record = entry.GetRecord (i);
-        juce::MemoryBlock data (record->data);
+        juce::MemoryBlock data (entry.GetRecord (i)->data);
         const int rc = TranslateBlockData (header, data);
-        if (rc != BLR_OKAY)
+        if (rc == BLR_SETTINGS_NOT_CARRIED)
+            modifiersCarried = false;
+        else if (rc != BLR_OKAY)
             return rc;
-        record->data = data;
+        records.push_back (std::move (data));
     }
+    entry.SetBlockData (first, false);
+    if (modifiersCarried)
+        for (size_t i = 0; i < records.size(); ++i)
+            entry.GetRecord ((int) i)->data = records[i];
+    entry.SetNotCarried (false, ! modifiersCarried);
     return BLR_OKAY;
 }
 
@@ -333,6 +347,44 @@ juce::String BlockLibraryManager::BuildSavePath (const BlockLibraryEntry& entry,
         name << suffix;
 
     return WithTrailingSeparator (GetLibraryFolder()) + folder + juce::File::getSeparatorString() + name + ".blk";
+}
+
+bool BlockLibraryManager::RenameEntry (BlockLibraryEntry& entry, const juce::String& name, juce::String& refusal)
+{
+    const juce::ScopedLock sl (m_lock);
+    refusal.clear();
+    const juce::File file (entry.GetFilePath());
+    if (entry.GetFilePath().isEmpty() || ! file.existsAsFile())
+    {
+        entry.SetName (name);
+        return true;
+    }
+    // The name part of the file name changes; what follows it (a save's time stamp) stays.
+    const auto cleanOf = [] (const juce::String& n) {
+        const auto clean = OutsideFileName (n.trim(), {}, 12);
+        return clean.isNotEmpty() ? clean : juce::String ("unnamed");
+    };
+    const auto stem = file.getFileNameWithoutExtension();
+    const auto oldClean = cleanOf (entry.GetName());
+    const auto tail = stem.startsWith (oldClean) ? stem.substring (oldClean.length()) : juce::String();
+    const auto target = file.getSiblingFile (cleanOf (name) + tail + file.getFileExtension());
+    if (target != file)
+    {
+        if (target.exists())
+        {
+            refusal = "The library already holds a file named \"" + target.getFileName()
+                      + "\". The entry keeps its name; choose another.";
+            return false;
+        }
+        if (! file.moveFileTo (target))
+        {
+            refusal = "The file \"" + file.getFullPathName() + "\" could not be renamed. The entry keeps its name.";
+            return false;
+        }
+        entry.SetFilePath (target.getFullPathName());
+    }
+    entry.SetName (name);
+    return true;
 }
 
 void BlockLibraryManager::SaveModifiedEntries()

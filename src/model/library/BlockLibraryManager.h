@@ -78,6 +78,11 @@ public:
     BlockLibraryEntry* FindEntryByName (int32_t effectType, const juce::String& name) const;
     BlockLibraryEntry* FindEntryByPath (const juce::String& path) const;
     bool IsNameUnique (int32_t effectType, const juce::String& name) const;
+    /** Gives the entry the name and its file the name's file name beside it (a time stamp
+        the old file name carries stays); an entry not yet saved only takes the name. False,
+        with the reason in `refusal` and nothing changed, when another file has that name
+        or the file cannot be renamed. */
+    bool RenameEntry (BlockLibraryEntry& entry, const juce::String& name, juce::String& refusal);
     bool IsUuidUnique (const juce::Uuid& uuid) const;
     bool MakeUniqueName (int32_t effectType, const juce::String& name, juce::String& out) const;
     bool GetEffectTypes (juce::Array<int32_t>& types) const;

@@ -40,6 +40,11 @@ BLOCK_TRANSLATION_HOOKS Era3BlockLibraryManager::DefaultTranslationHooks()
         ConvertBlockParams (target, source, targetSpace, sourceSpace, blockId, sourceCount, sourceValues, targetValues,
                             targetCount, nullptr);
     };
+    h.carried = [] (uint8_t target, uint8_t source, int targetSpace, int sourceSpace, int blockId)
+    {
+        return IsBlockLayoutCarried (target, source, targetSpace, sourceSpace,
+                                     Era3PresetFamilyInfo::Get().GetEffectType (blockId));
+    };
     h.buildHeader = [] (uint8_t model, int blockId, int count)
     {
         juce::MidiMessage m;
@@ -119,6 +124,9 @@ int Era3BlockLibraryManager::TranslateToModel (const DEVICE_INFO& header, uint8_
     std::vector<uint16_t> target ((size_t) channels * (size_t) perTarget, 0);
     const int targetSpace = h.paramSpace ((uint8_t) m_deviceModel, (uint32_t) (m_deviceMajor & ~0x40), m_deviceMinor);
     const int sourceSpace = h.paramSpace (header.model, header.major & ~0x40u, header.minor);
+    // Zeros at every index would be sent as the block's settings: such a block is not fitted.
+    if (h.carried && ! h.carried (targetModel, sourceModel, targetSpace, sourceSpace, blockId))
+        return BLR_SETTINGS_NOT_CARRIED;
     for (int c = 0; c < channels; ++c)
         h.convert (logFolder, targetModel, sourceModel, targetSpace, sourceSpace, blockId, perSource,
                    values.data() + (size_t) c * (size_t) perSource, target.data() + (size_t) c * (size_t) perTarget,

@@ -19,6 +19,9 @@ struct BLOCK_TRANSLATION_HOOKS
                         int sourceSpace, int blockId, int sourceCount, const uint16_t* sourceValues, uint16_t* targetValues,
                         int targetCount)>
         convert;
+    /** Whether the block's parameters can be moved between the two layouts; without the
+        hook every block is taken as carried. */
+    std::function<bool (uint8_t targetModel, uint8_t sourceModel, int targetSpace, int sourceSpace, int blockId)> carried;
     /** The block-data messages, framed and laid out for the model the block goes to. */
     std::function<juce::MemoryBlock (uint8_t model, int blockId, int valueCount)> buildHeader;
     std::function<juce::MemoryBlock (uint8_t model, const uint16_t* values, int count)> buildChunk;
@@ -35,8 +38,9 @@ public:
 
     int CheckBlockCompatibility (const LIBRARY_BLOCK_HEADER* header, int32_t effectType, bool& translate) override;
 
-    /** Re-packs the block-data messages in data for the target model: 0, or 9 with
-        data unchanged when the block cannot be converted. */
+    /** Re-packs the block-data messages in data for the target model: 0, 9 with data
+        unchanged when the block cannot be converted, or 10 with data unchanged when its
+        parameters cannot be carried to the target's layout. */
     int TranslateToModel (const DEVICE_INFO& header, uint8_t targetModel, juce::MemoryBlock& data);
 
     void SetTranslationHooks (BLOCK_TRANSLATION_HOOKS hooks);

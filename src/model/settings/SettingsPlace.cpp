@@ -76,10 +76,13 @@ juce::File SettingsPlace::Settle()
     const auto moved = MoveAll (waiting);
     if (moved.failed())
     {
-        Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_title,
-                                    "The settings could not be moved to " + m_newFolder.getFullPathName() + ".\n"
-                                        + moved.getErrorMessage() + "\nThey are used from "
-                                        + m_oldFolder.getFullPathName() + ", where they are.");
+        const auto text = "The settings could not be moved to " + m_newFolder.getFullPathName() + ".\n"
+                          + moved.getErrorMessage() + "\nThey are used from " + m_oldFolder.getFullPathName()
+                          + ", where they are.";
+        if (m_tell)
+            m_tell (text);
+        else
+            Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, m_title, text);
         return m_oldFolder;
     }
     // rmdir takes only an empty folder: whatever else lies there stays the user's.

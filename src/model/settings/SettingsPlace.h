@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 /** Where one tool's settings live: the XDG config folder, as the README and Preferences
     say. Earlier versions kept them in a visible folder of the home (the framework's
     default on Linux), from which they are moved once. A move that fails in any way
@@ -46,6 +48,10 @@ public:
 
     /** The name a copy has in the new folder until it is whole and checked. */
     static juce::String TemporaryNameFor (const juce::String& fileName);
+    /** The failure's message goes to `tell` instead of a message box: a tool whose window
+        opens modally right after (Firmlet) shows it in that window, where nothing covers
+        it or takes its clicks. */
+    void TellThrough (std::function<void (const juce::String& text)> tell) { m_tell = std::move (tell); }
 
 private:
     juce::Result MoveAll (const juce::Array<juce::File>& files);
@@ -54,6 +60,7 @@ private:
     juce::File m_oldFolder, m_newFolder;
     juce::String m_title;
     Files& m_files;
+    std::function<void (const juce::String&)> m_tell;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SettingsPlace)
 };

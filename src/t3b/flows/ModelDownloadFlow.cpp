@@ -7,12 +7,22 @@
 
 namespace t3b
 {
+namespace
+{
+/** The failure RefuseIfNotNam made of a download that did arrive. */
+bool IsRefusal (const t3k::Result<juce::MemoryBlock>& result)
+{
+    return ! result.ok() && result.error.status == 0 && result.error.message == ModelDownloadFlow::kNotNamText;
+}
+} // namespace
+
 struct ModelDownloadFlow::DOWNLOADS
 {
     juce::StringArray names;
     juce::Array<juce::MemoryBlock> data;
     juce::Array<bool> ok;
     juce::StringArray errors;
+    juce::StringArray refused; // arrived, but no NAM model
     int remaining = 0;
 };
 
@@ -28,6 +38,8 @@ void ModelDownloadFlow::Audition (const t3k::Model& model)
         RefuseIfNotNam (result);
         if (result.ok())
             onAudition (name, *result.value);
+        else if (IsRefusal (result))
+            onAlert (RefusedText (name));
         else
             onAlert ("Could not download from TONE3000:\n\"" + name + "\": " + t3k::describeError (result.error, "Download"));
     }));
@@ -61,6 +73,8 @@ void ModelDownloadFlow::Arrived (DOWNLOADS& downloads, int index, t3k::Result<ju
         downloads.data.set (index, *result.value);
         downloads.ok.set (index, true);
     }
+    else if (IsRefusal (result))
+        downloads.refused.add (downloads.names[index]);
     else
         downloads.errors.add ("\"" + downloads.names[index] + "\": " + t3k::describeError (result.error, "Download"));
     if (--downloads.remaining > 0)
@@ -77,8 +91,13 @@ void ModelDownloadFlow::Arrived (DOWNLOADS& downloads, int index, t3k::Result<ju
             names.add (downloads.names[k]);
             data.add (downloads.data[k]);
         }
+    juce::StringArray told;
     if (! downloads.errors.isEmpty())
-        onAlert ("Could not download from TONE3000:\n" + downloads.errors.joinIntoString ("\n"));
+        told.add ("Could not download from TONE3000:\n" + downloads.errors.joinIntoString ("\n"));
+    for (const auto& name : downloads.refused)
+        told.add (RefusedText (name));
+    if (! told.isEmpty())
+        onAlert (told.joinIntoString ("\n\n"));
     if (! names.isEmpty())
         onInstall (names, data);
 }
@@ -94,6 +113,11 @@ juce::String ModelDownloadFlow::StatusText (int done, int total, const juce::Str
 void ModelDownloadFlow::Progress (int done, int total, const juce::String& name)
 {
     onProgress (StatusText (done, total, name), total == 1 ? -1.0 : (double) done / (double) total);
+}
+
+juce::String ModelDownloadFlow::RefusedText (const juce::String& name)
+{
+    return "\"" + name + "\" was downloaded from TONE3000, but it is not a NAM model, so it was not used.";
 }
 
 void ModelDownloadFlow::RefuseIfNotNam (t3k::Result<juce::MemoryBlock>& result)

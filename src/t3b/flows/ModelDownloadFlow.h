@@ -49,6 +49,8 @@ public:
 
     /** Why a download that is not a NAM model file was neither installed nor saved. */
     static constexpr const char* kNotNamText = kNotNamDownloadText;
+    /** What the user hears of such a download: it did arrive, and was not used. */
+    static juce::String RefusedText (const juce::String& name);
 
 private:
     struct DOWNLOADS;

@@ -297,6 +297,8 @@ void TunerContent::OnParamAction25 (const PARAM_VALUE& value)
             if (hadSignal != HasSignal())
             {
                 UpdateNoteLabel();
+                if (m_string != nullptr)
+                    m_string->setText (TunerReadings::StringText (m_stringIndex, HasSignal()), juce::dontSendNotification);
                 repaint (GetScaleRegion());
             }
         }
@@ -324,7 +326,7 @@ void TunerContent::OnParamAction25 (const PARAM_VALUE& value)
         {
             m_stringIndex = TunerReadings::ClampedInt (value.floatValue);
             if (m_string != nullptr)
-                m_string->setText (TunerReadings::StringText (m_stringIndex), juce::dontSendNotification);
+                m_string->setText (TunerReadings::StringText (m_stringIndex, HasSignal()), juce::dontSendNotification);
         }
     }
     else if (block == kGlobalBlock && param == kOffsetsParam)

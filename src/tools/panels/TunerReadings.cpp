@@ -55,9 +55,15 @@ ARROWS ArrowsFor (float cents)
     return a;
 }
 
-juce::String FrequencyText (double hz) { return juce::String::formatted ("%0.1f Hz", hz); }
+juce::String FrequencyText (double hz)
+{
+    return std::isfinite (hz) && hz > 0.0 ? juce::String::formatted ("%0.1f Hz", hz) : juce::String (kNoReading);
+}
 
 juce::String CentsText (float cents) { return juce::String::formatted ("%0.1f C", (double) cents); }
 
-juce::String StringText (int stringIndex) { return juce::String::formatted ("%d String", stringIndex + 1); }
+juce::String StringText (int stringIndex, bool signal)
+{
+    return signal ? juce::String::formatted ("%d String", stringIndex + 1) : juce::String (kNoReading);
+}
 } // namespace TunerReadings

@@ -26,10 +26,13 @@ struct ARROWS
 /** Both within +-2 whole cents, else the flat one below and the sharp one above. */
 ARROWS ArrowsFor (float cents);
 
+/** What the frequency and string labels read while no string sounds, as a tuner shows it. */
+inline constexpr const char* kNoReading = "--";
+/** "%0.1f Hz"; kNoReading for no signal (0 Hz or less, or not finite). */
 juce::String FrequencyText (double hz);
 juce::String CentsText (float cents);
-/** "%d String" of the 0-based index plus one. */
-juce::String StringText (int stringIndex);
+/** "%d String" of the 0-based index plus one; kNoReading without a signal. */
+juce::String StringText (int stringIndex, bool signal = true);
 /** The reading truncated to an integer, clamped first; 0 for one that is not finite. */
 int ClampedInt (float reading);
 } // namespace TunerReadings

@@ -10,6 +10,7 @@
 #include "tools/preferences/PrefsGeneralContent.h"
 #include "tools/preferences/PrefsPromptsContent.h"
 #include "tools/preferences/PrefsWorkspaceContent.h"
+#include "widgets/DialogKeyboardFocus.h"
 #include "widgets/SkinWidgetFactory.h"
 #include "widgets/VEXLDrawableButton.h"
 
@@ -202,11 +203,24 @@ void PreferencesDialog::ShowDialog()
         m_general->RefreshPortChecks();
     if (m_cache != nullptr)
         m_cache->EnableRefreshButtons();
+    // Tab moves the keys from control to control: each shows when it holds them.
+    std::function<void (juce::Component&)> markFocus = [&markFocus] (juce::Component& parent) {
+        for (auto* child : parent.getChildren())
+        {
+            if (child->getWantsKeyboardFocus())
+                child->setHasFocusOutline (true);
+            markFocus (*child);
+        }
+    };
+    markFocus (*this);
+    setFocusContainerType (FocusContainerType::keyboardFocusContainer);
     setVisible (true);
     toFront (false);
     setWantsKeyboardFocus (true);
+    // Escape and the arrows are the dialog's from the first key, also when it opens from
+    // a menu whose window had the keys.
     if (isShowing())
-        grabKeyboardFocus();
+        GiveDialogKeyboardFocus (*this);
 }
 
 void PreferencesDialog::CloseDialog()
@@ -311,6 +325,15 @@ bool PreferencesDialog::keyPressed (const juce::KeyPress& key)
         SelectAdjacentCategory (key == juce::KeyPress::downKey);
         return true;
     }
+    // Tab from the dialog itself goes to its first control; from there on the dialog holds
+    // the keys as a focus container, so Tab goes round its controls.
+    if (key.getKeyCode() == juce::KeyPress::tabKey && hasKeyboardFocus (false))
+        if (auto traverser = createKeyboardFocusTraverser())
+            if (auto* first = traverser->getDefaultComponent (this))
+            {
+                first->grabKeyboardFocus();
+                return true;
+            }
     return false;
 }
 

@@ -1,13 +1,16 @@
 #include "tools/setlists/SongListFilter.h"
 
+#include "core/SearchText.h"
+
 void SongListFilter::SetSearchText (const juce::String& text, const juce::StringArray& names)
 {
     m_search = text.trim();
     m_matches.clear();
     if (m_search.isEmpty())
         return;
+    const auto search = FoldForSearch (m_search);
     for (int song = 0; song < kNumSongs; ++song)
-        if (names[song].containsIgnoreCase (m_search))
+        if (FoldedContains (names[song], search))
             m_matches.push_back (song);
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/VEXLDrawableButton.h"
 #include "widgets/VEXLLabelComponent.h"
 #include "widgets/VEXLLine.h"
+#include "widgets/NameInputFilter.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VEXLProgressBar.h"
 
@@ -16,12 +17,8 @@ const juce::Point<int> SongSetListWidgets::kPanelOffset { 13, 6 };
 
 namespace
 {
-const juce::String kNameChars = [] {
-    juce::String s;
-    for (int c = 32; c <= 126; ++c)
-        s += (juce::juce_wchar) c;
-    return s;
-}();
+// The unit keeps its names in Latin-1.
+const juce::String& kNameChars = PrintableLatinCharacters();
 
 constexpr juce::uint32 kEditOutline = 0xff303030, kEditingOutline = 0xffaaaaaa, kGreyBar = 0xff949494;
 const juce::Point<int> kActiveSetListAt[kNumSetLists] = { { 38, 91 }, { 71, 91 }, { 38, 123 }, { 71, 123 } };

@@ -30,6 +30,23 @@ bool HasValue (const juce::XmlElement& element, const char* name)
     return element.hasAttribute (name) && element.getStringAttribute (name).isNotEmpty();
 }
 
+bool IsOtherDocument (const juce::XmlElement& root, const char* entryTag)
+{
+    bool holdsSomething = false;
+    for (auto* child : root.getChildIterator())
+    {
+        if (! child->isTextElement())
+        {
+            if (child->getTagName() == entryTag)
+                return false;
+            holdsSomething = true;
+        }
+        else if (child->getText().trim().isNotEmpty())
+            holdsSomething = true;
+    }
+    return holdsSomething;
+}
+
 juce::String ReadText (const juce::URL& url, int timeoutMs, juce::int64 maxBytes, HttpCancelGroup* group,
                        juce::String* failure)
 {

@@ -30,6 +30,11 @@ bool Bool (const juce::XmlElement& element, const char* name);
 /** Present with a non-empty text. */
 bool HasValue (const juce::XmlElement& element, const char* name);
 
+/** Whether a parsed answer is some other document than a feed whose entries are `entryTag`
+    (a maintenance page that parses as XML, a storage service's error document): its root
+    holds something, but no such entry. An empty root is an empty feed. */
+bool IsOtherDocument (const juce::XmlElement& root, const char* entryTag);
+
 /** The whole body of a 200 answer as text, or "" (time-out 0 takes kTimeoutMs); then
     `failure`, when given, says why and what to do, in words for the user (ExplainHttpFailure). */
 juce::String ReadText (const juce::URL& url, int timeoutMs = 0, juce::int64 maxBytes = kMaxFeedBytes,

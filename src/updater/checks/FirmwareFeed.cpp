@@ -67,7 +67,10 @@ bool ReadFeed (juce::uint16 modelId, FIRMWARE_INFO& info, int timeoutMs, const j
 {
     const juce::URL feed (feedreading::NormaliseHost (host) + "/rss/firmware/firmware.xml");
     const auto text = feedreading::ReadText (feed, timeoutMs, feedreading::kMaxFeedBytes, group, failure);
-    if (failure != nullptr && failure->isEmpty() && ParseUntrustedXml (text) == nullptr)
+    // Well-formed XML is not a feed yet (a maintenance page, a storage service's error
+    // document): "none for this unit" is told only of a feed.
+    const auto root = failure != nullptr && failure->isEmpty() ? ParseUntrustedXml (text) : nullptr;
+    if (failure != nullptr && failure->isEmpty() && (root == nullptr || feedreading::IsOtherDocument (*root, "PRODUCT")))
         *failure = "the server's answer is not a firmware feed.\n\nPlease try again later.";
     return ApplyFirmwareFeed (text, modelId, info,
                               [timeoutMs, group] (const juce::String& url, const juce::String& fallback) {

@@ -85,7 +85,9 @@ bool UpdateFeed::ReadUpdateFeed (const juce::String& platformKey, UPDATE_PROPERT
         return false;
     const auto text = feedreading::ReadText (url, 0, feedreading::kMaxFeedBytes, m_group, failure);
     const auto root = text.isEmpty() ? nullptr : ParseUntrustedXml (text);
-    if (root == nullptr)
+    // Well-formed XML of another kind (a maintenance page, a storage service's error
+    // document) is no feed either: it must not read as "no update".
+    if (root == nullptr || feedreading::IsOtherDocument (*root, "VERSION"))
     {
         if (failure != nullptr && failure->isEmpty())
             *failure = "the server's answer is not an update feed.\n\nPlease try again later.";

@@ -61,7 +61,12 @@ bool FirmwareArchive::ReadDump (const juce::File& archiveFile, juce::MemoryBlock
     dumpName = {};
     std::vector<UNTRUSTED_ENTRY> checks;
     auto archive = OpenUntrustedArchive (archiveFile, checks);
-    const int count = archive != nullptr ? archive->getNumEntries() : 0;
+    if (archive == nullptr)
+    {
+        refusal = "The file is not a zip file that can be read; it may be damaged.";
+        return false;
+    }
+    const int count = archive->getNumEntries();
 
     juce::StringArray fullNames;
     int dumpIndex = -1, dumps = 0;

@@ -7,6 +7,7 @@
 #include "device/link/MidiProcessing.h"
 #include "device/link/SysExMultiMsgTimer.h"
 #include "updater/device/FirmletMenuRows.h"
+#include "updater/ui/firmletDownloadPopup.h"
 #include "updater/ui/firmletMultiFirmwarePanel.h"
 #include "updater/ui/firmletSheet.h"
 #include "widgets/AboutBoxOverlay.h"
@@ -79,6 +80,11 @@ FirmletDialog::~FirmletDialog()
 
 void FirmletDialog::timerCallback()
 {
+    // The settings could not be moved at this opening: told over the window once it shows,
+    // where nothing covers the notice or takes its clicks.
+    if (isShowing())
+        if (const auto failure = m_settings->TakeMoveFailure(); failure.isNotEmpty())
+            m_sheetAlerts.TellLater (FirmletAlerts::Kind::Warning, "Firmlet", failure);
     const uint32_t now = Clock::Get().Now();
     if (m_selfUpdate != nullptr)
         m_selfUpdate->Tick();
@@ -183,6 +189,16 @@ void FirmletDialog::CancelRunningSend()
 bool FirmletDialog::CanClose()
 {
     return m_send->ConfirmClose();
+}
+
+bool FirmletDialog::TakeEscape()
+{
+    auto* popup = m_updateViews->GetDownloadPopup();
+    if (popup == nullptr || ! popup->isShowing())
+        return false;
+    if (popup->onEscape)
+        popup->onEscape();
+    return true;
 }
 
 // Drag and drop ------------------------------------------------------------------------

@@ -125,6 +125,9 @@ public:
     juce::Component* GetUnitBackSheet() const { return m_updateViews->GetUnitBackSheet(); }
     /** Asks before a running send is cancelled; false when the user keeps it. */
     bool CanClose();
+    /** Escape while a download's popup shows: the download is cancelled, the window stays.
+        False when no popup shows. */
+    bool TakeEscape();
     bool IsPanelOpen() const { return m_panels->IsPanelOpen(); }
     FirmletSettings& GetSettings() { return *m_settings; }
 

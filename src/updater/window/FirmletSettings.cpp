@@ -3,6 +3,26 @@
 #include "core/UserFolders.h"
 #include "model/settings/SettingsPlace.h"
 
+#include <map>
+
+namespace
+{
+/** The folder to use: the settings are moved once a run, at Firmlet's first opening, as
+    the editor's are at its start; later openings use what that move left. A failure's
+    words go to `failure`, at the first opening only. Message thread. */
+juce::File SettledFolder (const juce::File& oldFolder, const juce::File& newFolder, const juce::String& title,
+                          juce::String& failure)
+{
+    static std::map<juce::String, juce::File> settled;
+    const auto key = oldFolder.getFullPathName() + "\n" + newFolder.getFullPathName();
+    if (const auto found = settled.find (key); found != settled.end())
+        return found->second;
+    SettingsPlace place (oldFolder, newFolder, title);
+    place.TellThrough ([&failure] (const juce::String& text) { failure = text; });
+    return settled[key] = place.Settle();
+}
+} // namespace
+
 FirmletSettings::FirmletSettings()
 {
     juce::PropertiesFile::Options options;
@@ -16,9 +36,9 @@ FirmletSettings::FirmletSettings()
     options.ignoreCaseOfKeyNames = false;
     // The framework's names, in the config folder rather than the home (its default on Linux).
     const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-    SettingsPlace place (home.getChildFile (options.folderName), userfolders::ConfigHome().getChildFile (options.folderName),
-                         options.applicationName);
-    const auto folder = place.Settle();
+    const auto folder = SettledFolder (home.getChildFile (options.folderName),
+                                       userfolders::ConfigHome().getChildFile (options.folderName), options.applicationName,
+                                       m_moveFailure);
     m_settings = std::make_unique<juce::PropertiesFile> (
         folder.getChildFile (options.applicationName + options.filenameSuffix), options);
 

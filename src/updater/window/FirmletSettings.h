@@ -3,6 +3,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 /** The updater's own settings file (~/.config/Korrin Audio/Firmlet/Firmlet.settings, moved
@@ -39,6 +40,10 @@ public:
     /** SKIP_FW written, HIDE_LEGACY removed, the file saved when it changed. */
     void Save();
 
+    /** Why the settings could not be moved to the config folder, once: the window tells it
+        when it shows. Empty when moved, or at a later opening. */
+    juce::String TakeMoveFailure() { return std::exchange (m_moveFailure, {}); }
+
     juce::String GetWindowState() const { return m_windowState; }
     void SaveWindowState (const juce::String& state);
     juce::String LoadLastFolder (bool sendMode);
@@ -59,6 +64,7 @@ public:
 private:
     std::unique_ptr<juce::PropertiesFile> m_settings;
     juce::String m_windowState;
+    juce::String m_moveFailure;
     std::vector<SKIPPED_FIRMWARE> m_skippedFirmware;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FirmletSettings)

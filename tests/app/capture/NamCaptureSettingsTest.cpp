@@ -371,3 +371,100 @@ TEST (NamCaptureSettings, ThePresetComesBackMarkedAsItWasOnItsScene)
         ASSERT_TRUE (rig.TickUntil ([&] { return rig.dm->GetPresetStatus (status) && (status.edited != 0) == edited; })) << edited;
     }
 }
+
+namespace
+{
+/** A guard on a polling device manager, the preset as stored and the poll seen to say so;
+    then the poll stops, so what it last said is all the manager knows. */
+struct StalePollRig
+{
+    StalePollRig()
+    {
+        rig.PollStatus (config);
+        rig.dm->ChangePreset (kPreset, false, {});
+        rig.RunToIdle();
+        rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) { s.edit.edited = false; });
+        PRESET_STATUS status;
+        EXPECT_TRUE (rig.TickUntil ([&] {
+            return rig.dm->GetPresetStatus (status) && status.preset == kPreset && status.edited == 0;
+        }));
+        config.m_pollIntervals[0] = 0;
+        rig.RunToIdle();
+        editor = std::make_unique<Vort3ComponentComm> (rig.commServices);
+    }
+
+    /** What the editor sends the unit, as the user edits. */
+    void Send (const juce::MidiMessage& m) { editor->SendRequest (m, 0); }
+    bool Answered()
+    {
+        return rig.TickUntil ([&] {
+            editor->ProcessReplies();
+            return editor->GetNumPending() == 0;
+        });
+    }
+    bool Edited()
+    {
+        bool edited = false;
+        rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { edited = s.edit.edited; });
+        return edited;
+    }
+    juce::MemoryBlock Stored (int preset)
+    {
+        juce::MemoryBlock words;
+        rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { GetVort3EmulatorPreset (s, preset, words); });
+        return words;
+    }
+
+    static constexpr int kPreset = 5;
+    TempFolder home;
+    Vort3GlobalConfiguration config { GlobalConfiguration::Folders::UnderHome (home.Get()) };
+    CaptureRig rig;
+    std::unique_ptr<Vort3ComponentComm> editor; // made on the rig's last device manager
+};
+} // namespace
+
+// The unit is asked at Apply whether its preset is edited: the poll may be up to a period
+// old, and an edit it had not seen went lost when the exit loaded the stored preset.
+TEST (NamCaptureSettings, AnEditSentJustBeforeApplyComesBackOnExit)
+{
+    StalePollRig r;
+    juce::MidiMessage rename;
+    ASSERT_TRUE (r.editor->GetCodec().BuildSetPresetName (rename, "Edited Just Now"));
+    r.Send (rename);
+    CaptureRig::RESULT applied;
+    ASSERT_TRUE (r.rig.ApplyAndWait (applied));
+    ASSERT_TRUE (applied.ok) << applied.text;
+    ASSERT_TRUE (r.Answered());
+    const auto storedBefore = r.Stored (StalePollRig::kPreset);
+
+    ASSERT_TRUE (r.rig.RestoreAndWait());
+    juce::String name;
+    r.rig.emulator.WithState ([&] (VORT3_EMULATOR_STATE& s) { name = s.edit.current.name; });
+    EXPECT_EQ (name.trim(), "Edited Just Now") << "the edit is back in the edit buffer";
+    EXPECT_TRUE (r.Edited()) << "and marked as the unedited stored preset is not";
+    EXPECT_EQ (r.Stored (StalePollRig::kPreset), storedBefore);
+}
+
+// The capture preset saved over the slot during the session stays there; the preset the
+// user had comes back in the edit buffer, not the slot's new content.
+TEST (NamCaptureSettings, ThePresetSavedOverItsSlotDuringTheSessionSurvivesExit)
+{
+    StalePollRig r;
+    const auto bufferBefore = r.rig.EditBuffer();
+    CaptureRig::RESULT applied;
+    ASSERT_TRUE (r.rig.ApplyAndWait (applied));
+    ASSERT_TRUE (applied.ok) << applied.text;
+    const auto capture = r.rig.EditBuffer();
+    ASSERT_NE (capture, bufferBefore);
+
+    juce::MidiMessage store;
+    ASSERT_TRUE (r.editor->GetCodec().BuildStorePreset (store, StalePollRig::kPreset));
+    r.Send (store);
+    ASSERT_TRUE (r.Answered());
+    ASSERT_EQ (r.Stored (StalePollRig::kPreset), capture) << "saved over its own slot";
+
+    ASSERT_TRUE (r.rig.RestoreAndWait());
+    EXPECT_FALSE (r.rig.guard->IsApplied());
+    EXPECT_EQ (r.Stored (StalePollRig::kPreset), capture) << "what the user saved stays in the slot";
+    EXPECT_EQ (r.rig.EditBuffer(), bufferBefore) << "the preset of Apply is back in the edit buffer";
+}

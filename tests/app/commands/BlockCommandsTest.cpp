@@ -2,6 +2,8 @@
 
 #include "core/PackShorts.h"
 #include "device/family/BlockIds.h"
+#include "device/link/DeviceModelTables.h"
+#include "model/library/BlockLibraryEntry.h"
 #include "support/CommandTargetRig.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +145,7 @@ TEST (BlockCommands, LibraryEntriesGoIntoTheCurrentChannelOrChannelZeroOfANewBlo
     rig.device.calls.clear();
     rig.target->InvokeLibraryInsert (999);
     EXPECT_TRUE (rig.device.calls.isEmpty());
-    EXPECT_EQ (rig.dialogs.GetShown().back().title, "Block Libary Insert");
+    EXPECT_EQ (rig.dialogs.GetShown().back().title, "Block Library Insert");
     EXPECT_EQ (rig.dialogs.LastText(), "Unable to complete Library Insert.\nLibrary object not found.");
 }
 
@@ -294,5 +296,61 @@ TEST (BlockCommands, SelectEffectOpensSetupAndControllersInTheEditorAndTogglesTh
         rig.panels.editorBlock = c.editorBlock;
         rig.target->InvokeCommand (c.command);
         EXPECT_EQ (rig.panels.calls, c.calls) << c.command;
+    }
+}
+
+// Issue 156: a library block saved on another model was fitted with every index kept, or
+// with zeros where its layout could not be carried, and sent so without a word.
+TEST (BlockCommands, ALibraryBlockThatCannotBeCarriedIsAskedForAndPlacedWithItsDefaults)
+{
+    const TwoOfAType amp;
+    struct Case
+    {
+        bool settings, modifiers, answer, onABlock;
+        juce::StringArray calls;
+    };
+    const auto first = juce::String (amp.first);
+    const Case cases[] = {
+        { true, false, false, true, {} },
+        { true, false, true, true, { "ResetBlock " + first } },            // the block on the grid
+        { true, true, true, false, { "InsertBlock 9 " + first } },         // newly placed, nothing sent
+        { false, true, true, true, { "PasteBlock " + first + " 1 0" } },   // settings sent, no modifier
+        { false, false, false, true, { "PasteBlock " + first + " 1 0" } }, // carried whole: not asked
+    };
+    for (const auto& c : cases)
+    {
+        TargetRig rig;
+        auto entry = std::make_unique<BlockLibraryEntry> (amp.type);
+        entry->SetDeviceVersion (17, 13, 0);
+        entry->SetName ("Mini Lead");
+        entry->AddRecord (3, juce::MemoryBlock ("m", 1));
+        entry->SetNotCarried (c.settings, c.modifiers);
+        auto* added = rig.library.AddEntry (std::move (entry), false, false);
+        ASSERT_NE (added, nullptr);
+        ASSERT_EQ (added->GetEntryId(), 1);
+        rig.device.available = { amp.first };
+        if (c.onABlock)
+        {
+            rig.device.Place (9, amp.first);
+            rig.panels.Select (9, amp.first);
+        }
+        else
+            rig.panels.Select (9, 0);
+        rig.dialogs.AnswerNext (c.answer);
+        rig.target->InvokeCommand (PackShorts (2002, 1));
+        const bool asked = c.settings || c.modifiers;
+        ASSERT_EQ (rig.dialogs.GetShown().size(), asked ? 1u : 0u);
+        if (asked)
+        {
+            const auto text = rig.dialogs.LastText();
+            EXPECT_TRUE (text.startsWith ("\"Mini Lead\" was saved on the " + GetDeviceModelName (17) + ".")) << text;
+            EXPECT_TRUE (text.contains (c.settings ? "placed with its default settings" : "placed without them")) << text;
+        }
+        EXPECT_EQ (rig.device.calls, c.calls) << (int) c.settings << (int) c.modifiers << (int) c.answer;
+        if (! c.settings && c.modifiers)
+        {
+            EXPECT_EQ (rig.device.pastedEntryRecords, 0); // the copy sent has no modifier
+            EXPECT_EQ (added->GetNumRecords(), 1);      // the library keeps its own
+        }
     }
 }

@@ -1,6 +1,9 @@
 #include "app/commands/PresetFileOpener.h"
 
+#include "device/emulator/Vort3EmulatorPresetBank.h"
+#include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
+#include "device/presets/Era3PresetFamilyInfo.h"
 #include "librarian/BrowserFixtures.h"
 #include "support/CommandTargetRig.h"
 #include "support/RecordingPicker.h"
@@ -285,4 +288,33 @@ TEST (PresetFileOpener, SysexFileInfoRefusesAFileLargerThanAnySysExFileUnread)
     EXPECT_EQ (rig.dialogs.LastText(), file.getFullPathName()
                                            + "\n\nThe file is 400 MB, larger than any Vortane III SysEx file (256 MB "
                                              "at most), so it was not read.");
+}
+
+// Issue 156: a preset of another model went to the unit with blocks whose values landed
+// on other parameters, with no word.
+TEST (PresetFileOpener, APresetOfAnotherModelNamesTheBlocksItCannotCarryBeforeAnythingIsSent)
+{
+    FileRig rig;
+    juce::MemoryBlock dump;
+    ASSERT_TRUE (EncodeVort3EmulatorPresetDump (GenerateVort3EmulatorPreset (17, 3), 17, 0, 3, dump));
+    const auto file = rig.Write ("mini.syx", dump);
+    rig.dialogs.AnswerNext (false);
+    EXPECT_TRUE (rig.target->OpenFile (file, false));
+    ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
+    const auto text = rig.dialogs.LastText();
+    EXPECT_TRUE (text.startsWith ("The settings of these blocks cannot be carried to the " + GetDeviceModelName (16) + ":")) << text;
+    EXPECT_TRUE (text.contains ("(" + GetDeviceModelName (17) + "): ")) << text;
+    EXPECT_TRUE (text.contains (Era3PresetFamilyInfo::Get().GetBlockName (58))) << text;
+    EXPECT_TRUE (rig.device.calls.isEmpty()); // cancelled: nothing sent
+
+    rig.dialogs.AnswerNext (true);
+    rig.target->OpenFile (file, false);
+    EXPECT_EQ (rig.device.pastedPresets.size(), 1);
+
+    // A preset of the unit's own model is not asked about.
+    juce::MemoryBlock own;
+    ASSERT_TRUE (EncodeVort3EmulatorPresetDump (GenerateVort3EmulatorPreset (16, 3), 16, 0, 3, own));
+    rig.target->OpenFile (rig.Write ("own.syx", own), false);
+    EXPECT_EQ (rig.device.pastedPresets.size(), 2);
+    EXPECT_EQ (rig.dialogs.GetShown().size(), 2u);
 }

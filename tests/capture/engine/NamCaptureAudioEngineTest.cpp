@@ -645,3 +645,33 @@ TEST (NamCaptureAudioEngine, LoadWavRefusesADataChunkLongerThanTheFile)
     EXPECT_EQ (error, "\"signal.wav\" is damaged: it holds fewer samples than its header claims.");
     EXPECT_EQ (buffer.getNumSamples(), 0);
 }
+
+// issue 158: the closed capture tool kept the signals its runs had loaded. Released, they
+// go; the sweep's length stays known, and the next run loads them again.
+TEST (NamCaptureEngine, ReleasedSignalsGoAndComeBackForTheNextRun)
+{
+    CaptureAudioRig rig;
+    rig.switches->pacing = EmulatedAudioPacing::stepped;
+    auto& engine = rig.Engine();
+    std::optional<TEST_RESULT> test;
+    ASSERT_TRUE (engine.StartTest (nullptr, [&] (const TEST_RESULT& r) { test = r; }));
+    engine.Stop();
+    std::optional<CAPTURE_RESULT> capture;
+    ASSERT_TRUE (engine.StartCapture (nullptr, [&] (const CAPTURE_RESULT& r) { capture = r; }));
+    engine.Stop();
+    const auto seconds = engine.GetSweepSeconds();
+    EXPECT_GT (engine.HeldSignalBytes(), 0u);
+
+    engine.ReleaseSignals();
+    EXPECT_EQ (engine.HeldSignalBytes(), 0u);
+    EXPECT_DOUBLE_EQ (engine.GetSweepSeconds(), seconds);
+
+    capture.reset();
+    ASSERT_TRUE (engine.StartCapture (nullptr, [&] (const CAPTURE_RESULT& r) { capture = r; }));
+    // Not while it runs: the audio thread reads the sweep.
+    engine.ReleaseSignals();
+    EXPECT_GT (engine.HeldSignalBytes(), 0u);
+    engine.Stop();
+    ASSERT_TRUE (capture.has_value());
+    EXPECT_TRUE (capture->error.isEmpty()) << capture->error;
+}

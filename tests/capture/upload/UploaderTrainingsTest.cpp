@@ -466,7 +466,8 @@ TEST (UploaderFiles, DownloadReplacesTheTargetOnlyWhenItGotTheFile)
 
     answer = download (url + "/files/A2.nam", folder.Get());
     EXPECT_FALSE (answer.ok);
-    EXPECT_EQ (answer.error, Utf8 ("The file couldn\xe2\x80\x99t be written."));
+    // issue 158: the reason is given.
+    EXPECT_EQ (answer.error, Utf8 ("The file couldn\xe2\x80\x99t be written: ") + folder.Get().getFullPathName() + " is a folder.");
 
     answer = download (url + "/files/A2.nam", target);
     EXPECT_TRUE (answer.ok) << answer.error;
@@ -509,7 +510,7 @@ TEST (UploaderFiles, DownloadOfBytesThatAreNoModelLeavesTheTargetAndSaysWhy)
         });
         ASSERT_TRUE (DispatchUntil ([&] { return done; }));
         EXPECT_FALSE (ok);
-        EXPECT_EQ (error, "The download is not a NAM model.");
+        EXPECT_EQ (error, "The capture was downloaded, but it is not a NAM model.");
         EXPECT_EQ (target.loadFileAsString(), "the user's model");
         EXPECT_EQ (folder.Get().getNumberOfChildFiles (juce::File::findFiles), 1);
     }

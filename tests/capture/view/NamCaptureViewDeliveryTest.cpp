@@ -339,7 +339,9 @@ TEST_F (Delivery, AWebPageForTheModelFileLeavesTheChosenFileAndSaysItIsNoModel)
     view->DownloadRowModel (0);
     ASSERT_TRUE (DispatchUntil ([&] { return view->GetDialogCount() == 1; }));
     EXPECT_EQ (Top().GetTitle(), "DOWNLOAD");
-    EXPECT_EQ (BodyText (Top()), "The download is not a NAM model.");
+    // issue 158: it did download, and the user's file is said to be kept.
+    EXPECT_EQ (BodyText (Top()), "The capture was downloaded, but it is not a NAM model.\n\n" + Utf8 ("\xe2\x80\x9c") + "target.nam"
+                                     + Utf8 ("\xe2\x80\x9d") + " was left as it was.");
     EXPECT_EQ (target.loadFileAsString(), "the user's model");
     EXPECT_EQ (Downloads().getNumberOfChildFiles (juce::File::findFiles), 1);
     Top().PressDefault();

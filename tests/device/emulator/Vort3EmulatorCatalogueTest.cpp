@@ -1,4 +1,5 @@
 #include "device/emulator/Vort3EmulatorCatalogue.h"
+#include "device/emulator/Vort3EmulatorBlockEditing.h"
 
 #include "device/link/ParamMessageCodec.h"
 #include "device/family/BlockIds.h"
@@ -272,5 +273,30 @@ TEST (Vort3EmulatorCatalogue, TheIrCaptureSettingsAreListsWithTheDevicesNames)
             EXPECT_EQ (out, l.names[i]) << l.param;
         }
         EXPECT_FALSE (GetVort3EmulatorValueName (global, l.param, (int) l.names.size(), out)) << l.param;
+    }
+}
+
+// The outputs' pads and the USB mapping and buffer read "0.00" on the Global block's page.
+TEST (Vort3EmulatorCatalogue, TheGlobalChoicesOfNoRangeReadAsTheirNames)
+{
+    const int global = GetEffectType (1);
+    const struct { int param; std::vector<const char*> names; } lists[] = {
+        { 56, { "Off", "On" } }, { 57, { "Off", "On" } }, { 58, { "Off", "On" } }, { 59, { "Off", "On" } },
+        { 132, { "Standard", "Alternate" } }, { 99, { "32", "64", "128", "256", "512" } },
+    };
+    for (const auto& l : lists)
+    {
+        VORT3_EMULATOR_PARAM p;
+        ASSERT_TRUE (GetVort3EmulatorParam (global, l.param, p)) << l.param;
+        EXPECT_EQ ((int) ((p.bits >> 4) & 0x0F), B_INT) << l.param;
+        EXPECT_TRUE (p.deviceNames) << l.param;
+        ASSERT_EQ (p.highLimit, (float) l.names.size() - 1.0f) << l.param;
+        for (size_t i = 0; i < l.names.size(); ++i)
+        {
+            juce::String out;
+            ASSERT_TRUE (GetVort3EmulatorValueName (global, l.param, (int) i, out)) << l.param;
+            EXPECT_EQ (out, l.names[i]) << l.param;
+            EXPECT_EQ (Vort3EmulatorValueText (global, l.param, p, (float) i), l.names[i]) << l.param;
+        }
     }
 }

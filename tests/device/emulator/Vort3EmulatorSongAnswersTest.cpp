@@ -1,5 +1,6 @@
 #include "device/emulator/Vort3EmulatorSongAnswers.h"
 #include "device/link/ParamMessageCodec.h"
+#include "device/link/SysExUtils.h"
 #include "support/EmulatorRig.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ struct Vort3EmulatorSongAnswersTest : ::testing::Test, EmulatorRig
         float v = 0.0f;
         char text[33] = {};
         EXPECT_EQ (codec.ReadParamValueReply (&reply, e, p, v, text), 0);
-        return juce::String (text);
+        return Latin1OfField (text, sizeof (text)); // the unit's names are Latin-1
     }
 
     int ReadInt (int paramId)
@@ -56,7 +57,7 @@ TEST_F (Vort3EmulatorSongAnswersTest, NamesAreFiveTwoByteParametersReadWholeFrom
     const CASE cases[] = {
         { 8470 + 5 * 4, { 0x6F52, 0x6B63, 0, 0, 0 }, "Rock" },         // song 4
         { 9110 + 30 * 127 + 25, { 0x4241, 0x4443, 0x4645, 0x4847, 0x4A49 }, "ABCDEFGHIJ" },
-        { 14617 + 15, { 0xE941, 0x42, 0, 0, 0 }, "A B" },             // 0x80 and up read as spaces
+        { 14617 + 15, { 0xE941, 0x42, 0, 0, 0 }, "A\xc3\xa9" "B" },   // Latin-1, as the unit keeps names
     };
     for (const auto& c : cases)
     {

@@ -49,8 +49,8 @@ TEST (CabSlots, SlotNamesCarryTheBankPrefixAndAOneBasedNumber)
 {
     struct Name { int bank, slot; const char* text; };
     const Name cases[] = {
-        { 2, 0, "U1:0001" }, { 6, 0, "U3PX:0001" }, { 7, 0, "0001" }, { 0, 99, "F1:0100" },
-        { 5, 1023, "S:1024" }, { -1, 0, "0001" }, { 4, 12, "L:0013" },
+        { 2, 0, "U1.0001" }, { 6, 0, "U3PX.0001" }, { 7, 0, "0001" }, { 0, 99, "F1.0100" },
+        { 5, 1023, "S.1024" }, { -1, 0, "0001" }, { 4, 12, "L.0013" },
     };
     for (const auto& c : cases)
     {

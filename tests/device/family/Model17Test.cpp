@@ -130,9 +130,9 @@ TEST (Model17, CabBanksAreUserAndScratchpadAndTheFirmwareGateNeedsModel17)
     EXPECT_EQ (Model17::UserCabBankIndex (3), -1);
     juce::String text;
     Model17::FormatCabSlotName (2, 0, text);
-    EXPECT_EQ (text, "U:0001");
+    EXPECT_EQ (text, "U.0001");
     Model17::FormatCabSlotName (4, 9, text);
-    EXPECT_EQ (text, "S:0010");
+    EXPECT_EQ (text, "S.0010");
     Model17::FormatCabSlotName (5, 0, text);
     EXPECT_EQ (text, "0001");
     EXPECT_TRUE (Model17::IsFirmwareAbove6 (Info (0x11, 7)));

@@ -398,7 +398,7 @@ TEST (ParamMessageCodec, PresetNameTakesTheNumberFromTheRequest)
     EXPECT_EQ (name, "");
 }
 
-TEST (ParamMessageCodec, CabNamesReadAsLatin1AndBlockStringsSpaceNonAsciiAndDropUnusableText)
+TEST (ParamMessageCodec, CabNamesAndBlockStringsReadAsLatin1AndUnusableTextIsDropped)
 {
     ParamMessageCodec codec;
     juce::String name;
@@ -417,7 +417,7 @@ TEST (ParamMessageCodec, CabNamesReadAsLatin1AndBlockStringsSpaceNonAsciiAndDrop
     juce::String text;
     const auto str = MakeReply (31, 5, 6, 0, 0, { 'H', 0xE9, 'i' });
     EXPECT_EQ (codec.ReadBlockStringReply (&str, e, p, text), 0);
-    EXPECT_EQ (text, "H i");
+    EXPECT_EQ (text, juce::String (juce::CharPointer_UTF8 ("H\xc3\xa9i"))) << "a value name in Latin-1, as the unit keeps it";
     const auto tooLong = MakeReply (31, 5, 6, 0, 0, Bytes (33, 'a'));
     EXPECT_EQ (codec.ReadBlockStringReply (&tooLong, e, p, text), 0);
     EXPECT_EQ (text, "");

@@ -85,16 +85,18 @@ TEST (Vort3ComponentCommReplies, LevelReadoutsTakeTheirValueFromTheText)
     EXPECT_EQ (panel.values[0].text, "-12.5 dB");
 }
 
-TEST (Vort3ComponentCommReplies, QueryTextHasNonAsciiBytesAsSpaces)
+// The unit's text is Latin-1: an accented letter reads as itself (it read as a space, and
+// a UTF-8 reading would take two Latin-1 bytes for one letter).
+TEST (Vort3ComponentCommReplies, QueryTextReadsAsLatin1)
 {
     PanelRig r;
     auto& panel = r.MakePanel();
     r.rig.emulator.WithState ([] (VORT3_EMULATOR_STATE& s) {
-        s.params[{ kAmp, 2 }] = { 0.5f, juce::String::fromUTF8 ("caf\xc3\xa9!") };
+        s.params[{ kAmp, 2 }] = { 0.5f, juce::String::fromUTF8 ("caf\xc3\xa9 \xc3\x83\xc2\xa9!") };
     });
     panel.RequestParamValue (kAmp, 2);
     ASSERT_TRUE (PanelRig::PumpUntil (panel, [&] { return panel.values.size() == 1; }));
-    EXPECT_EQ (panel.values[0].text, "caf  !");
+    EXPECT_EQ (panel.values[0].text, juce::String::fromUTF8 ("caf\xc3\xa9 \xc3\x83\xc2\xa9!"));
 }
 
 TEST (Vort3ComponentCommReplies, SetThenQueryGivesTheSetValueWithItsText)

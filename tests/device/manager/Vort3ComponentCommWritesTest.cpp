@@ -99,7 +99,7 @@ TEST (Vort3ComponentCommWrites, StringParamPacksTwoBytesPerParameter)
         { "odd size drops the last byte", "ABCDE", 5, { { 1, 500, 'A' + 256 * 'B' }, { 1, 501, 'C' + 256 * 'D' } } },
         { "cut to size", "ABCDEFG", 2, { { 1, 500, 'A' + 256 * 'B' } } },
         { "zero filled", "", 2, { { 1, 500, 0 } } },
-        { "high bytes as spaces", "\xe9z", 2, { { 1, 500, ' ' + 256 * 'z' } } },
+        { "Latin-1 bytes as they are", "\xe9z", 2, { { 1, 500, 0xE9 + 256 * 'z' } } },
     };
     for (const auto& c : cases)
     {

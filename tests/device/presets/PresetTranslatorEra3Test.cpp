@@ -1,6 +1,8 @@
 #include "device/link/SysExMessageSplitter.h"
 #include "device/link/SysExUtils.h"
 #include "device/presets/PresetHuffman.h"
+#include "device/presets/Era3PresetContent.h"
+#include "device/presets/PresetCarryCheck.h"
 #include "device/presets/Era3PresetFamilyInfo.h"
 #include "device/presets/PresetTranslatorEra3.h"
 #include "support/FakePresetFamily.h"
@@ -358,6 +360,7 @@ TEST_F (PresetTranslatorEra3Test, KeepsRecordsOfGridBlocksAndConvertsTheirValues
     p.cells.assign (84, {});
     p.cells[0] = { 66, 1 };
     p.records = { { 2, 5, 4, 100 }, { 66, 50, 2, 1000 }, { 67, 10, 4, 1 } }; // 67 is not on the grid
+    family.HoldIdentityTable (12, 71); // a family that can carry the Reverb between 16 and 17
     PresetTranslatorEra3 t (folder.getFullPathName(), family);
     Load (t, Pack (p), 16);
     ASSERT_TRUE (t.Translate (17));
@@ -473,4 +476,101 @@ TEST (PresetTranslatorEra3Live, Model16ToModel17DropsTheNamPlayerAndMovesBlocksI
     EXPECT_TRUE (log.contains ("- Removing NAM Player 1: not compatible with device."));
     EXPECT_EQ (GetParamCountForModel (17, 66), 71);
     EXPECT_EQ (GetChannelCountForModel (19, 66), 0);
+}
+
+// Issue 156: a model-17 Amp and Reverb kept their indexes on model 16, so their values
+// landed on other parameters of the unit's Amp and Reverb.
+TEST (PresetTranslatorEra3Live, AModel17AmpAndReverbReachModel16WithoutAValueAtAGuessedIndex)
+{
+    TempFolder temp;
+    const auto& folder = temp.Get();
+    PRESET p;
+    p.model = 17;
+    p.space = 326;
+    p.name = "Mini Rig";
+    p.cells.assign (48, {});
+    p.cells[0] = { 58, 1 }; // Amp 1
+    p.cells[4] = { 66, 1 }; // Reverb 1
+    p.cells[8] = { 78, 1 }; // Chorus 1: one layout on 16, 17 and 18
+    p.records = { { 2, 110, 4, 10 }, { 58, 142, 4, 1000 }, { 66, 71, 4, 2000 }, { 78, 32, 4, 3000 } };
+    PresetTranslatorEra3 t (folder.getFullPathName());
+    const auto packed = Pack (p);
+    Load (t, packed, 17);
+    ASSERT_TRUE (t.Translate (16)) << t.GetErrorText();
+    EXPECT_EQ (t.GetBlocksNotCarried(), (std::vector<int> { 2, 58, 66 }));
+
+    juce::MemoryBlock out;
+    t.GetTranslatedData (out);
+    ERA3_PRESET_CONTENT content;
+    ASSERT_TRUE (ReadEra3PresetContent (16, out, content));
+    std::vector<int> ids;
+    for (const auto& r : content.records)
+    {
+        ids.push_back (r.id);
+        EXPECT_EQ (r.head[3], 3) << r.id; // head words are kept
+        EXPECT_EQ (r.channels, 4) << r.id;
+        if (r.id == 78)
+        {
+            ASSERT_EQ (r.params, 32);
+            for (int i = 0; i < 4 * 32; ++i)
+                EXPECT_EQ (r.values[(size_t) i], 3000 + i);
+        }
+        else
+        {
+            EXPECT_EQ (r.params, 0) << r.id; // no value: the unit gives the type's defaults
+            EXPECT_TRUE (r.values.empty()) << r.id;
+        }
+    }
+    EXPECT_EQ (ids, (std::vector<int> { 2, 58, 66, 78 }));
+    const auto log = folder.getChildFile ("preset_translator.log").loadFileAsString();
+    EXPECT_TRUE (log.contains ("- Resetting Amp 1: its settings cannot be carried to this model.")) << log;
+    EXPECT_TRUE (log.contains ("- Resetting Reverb 1: its settings cannot be carried to this model.")) << log;
+    EXPECT_FALSE (log.contains ("Resetting Chorus 1"));
+
+    // The same blocks are named before the import, from the dump alone.
+    juce::MemoryBlock dump;
+    {
+        struct SOURCE : PresetTranslator
+        {
+            SOURCE (const juce::MemoryBlock& d) { m_targetData = d; m_targetModel = 17; }
+        } encoder (packed);
+        ASSERT_TRUE (encoder.EncodePresetDump (dump));
+    }
+    PRESET_CARRY carry;
+    ASSERT_TRUE (FindPresetBlocksNotCarried (dump, 16, carry));
+    EXPECT_EQ (carry.name, "Mini Rig");
+    EXPECT_EQ (carry.sourceModel, 17);
+    EXPECT_EQ (carry.blocks, (std::vector<int> { 2, 58, 66 }));
+    EXPECT_TRUE (FormatPresetCarryQuestion ({ carry }, 16).contains (Era3PresetFamilyInfo::Get().GetBlockName (2) + ", Amp 1, Reverb 1"));
+    // A dump of the device's own model is not translated: nothing to ask.
+    PRESET_CARRY none;
+    EXPECT_FALSE (FindPresetBlocksNotCarried (dump, 17, none));
+    EXPECT_FALSE (FindPresetBlocksNotCarried (dump, 20, none));
+}
+
+// Between models 16 and 18, which share most layouts, only the blocks of the six types
+// whose layouts differ lose their settings.
+TEST (PresetTranslatorEra3Live, Model16ToModel18CarriesEveryBlockOfASharedLayout)
+{
+    PRESET p;
+    p.space = 326;
+    p.cells.assign (84, {});
+    p.cells[0] = { 70, 1 };  // Delay 1
+    p.cells[6] = { 110, 1 }; // Pitch 1
+    p.cells[12] = { 118, 1 }; // Drive 1
+    p.records = { { 70, 89, 4, 1 }, { 110, 116, 4, 500 }, { 118, 44, 4, 900 } };
+    PresetTranslatorEra3 t ({});
+    Load (t, Pack (p), 16);
+    ASSERT_TRUE (t.Translate (18)) << t.GetErrorText();
+    EXPECT_EQ (t.GetBlocksNotCarried(), (std::vector<int> { 70 }));
+    juce::MemoryBlock out;
+    t.GetTranslatedData (out);
+    ERA3_PRESET_CONTENT content;
+    ASSERT_TRUE (ReadEra3PresetContent (18, out, content));
+    ASSERT_EQ (content.records.size(), 3u);
+    EXPECT_EQ (content.records[0].params, 0);
+    EXPECT_EQ (content.records[1].params, 116);
+    EXPECT_EQ (content.records[1].values[57], 557);
+    EXPECT_EQ (content.records[2].params, 44);
+    EXPECT_EQ (content.records[2].values[43], 943);
 }

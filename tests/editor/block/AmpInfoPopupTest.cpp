@@ -85,6 +85,24 @@ TEST_F (AmpPopup, ChannelLabelsComeFromTheBlockData)
     EXPECT_EQ (popup->GetLabelText (1, 1), "");
 }
 
+// With a fresh home the unit's definitions come after the device info: the popup kept the
+// list it found then (none) and showed Amp 1's four rows blank.
+TEST_F (AmpPopup, NamesTheCatalogueReadsAfterTheDeviceInfoAreShown)
+{
+    panels.effects.SetFirmwareVersion (99, 0); // a new firmware: the catalogue's lists go
+    popup->RefreshDeviceInfo();
+    PARAM_DEFINITION model;
+    model.paramId = 0;
+    panels.effects.StoreParamDefinition (58, model);
+    for (int i = 0; i < 12; ++i)
+        panels.effects.AppendValueString (58, 0, "Read " + juce::String (i));
+    SetModels ({ 1, 2, 3, 11 }, { 0, 0, 0, 0 });
+    popup->setVisible (true);
+    Tick();
+    ASSERT_TRUE (WaitForLabel (0, 3, "Amp 1: (D) Read 11")) << "'" << popup->GetLabelText (0, 3) << "'";
+    EXPECT_EQ (popup->GetLabelText (0, 0), "Amp 1: (A) Read 1");
+}
+
 TEST_F (AmpPopup, NoAmp1InTheGridIsNotUsed)
 {
     device.status.cells[10] = 0;

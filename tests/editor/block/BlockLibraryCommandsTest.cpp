@@ -260,6 +260,41 @@ TEST_F (LibraryCommands, ARenameClashShowsTheMessageAndKeepsTheDialog)
     EXPECT_EQ (crunch->GetName(), "Crunchier");
 }
 
+// Library Rename renamed the entry but left its file under the old name.
+TEST_F (LibraryCommands, ARenameRenamesTheFileAndRefusesToTakeAnotherFilesName)
+{
+    auto* crunch = LoadedEntry ("Crunch", -1);
+    const juce::File old (crunch->GetFilePath());
+    ASSERT_TRUE (old.existsAsFile());
+    const auto stamp = old.getFileNameWithoutExtension().fromFirstOccurrenceOf ("Crunch", false, false);
+    ASSERT_TRUE (stamp.startsWith ("_")) << old.getFileName();
+
+    view.content.selectedId = crunch->GetEntryId();
+    commands->RenameLibraryEntry();
+    dialog->GetNameBox()->setText ("Crunchier", juce::dontSendNotification);
+    Press (dialog->GetSaveButton());
+    EXPECT_FALSE (dialog->isVisible());
+    const auto renamed = old.getSiblingFile ("Crunchier" + stamp + ".blk");
+    EXPECT_EQ (crunch->GetName(), "Crunchier");
+    EXPECT_EQ (crunch->GetFilePath(), renamed.getFullPathName());
+    EXPECT_TRUE (renamed.existsAsFile());
+    EXPECT_FALSE (old.exists());
+    EXPECT_EQ (old.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1);
+
+    // A file of that name beside it that is no entry: it stays, and the rename says why.
+    const auto other = old.getSiblingFile ("Heavy" + stamp + ".blk");
+    ASSERT_TRUE (other.replaceWithText ("someone else's file"));
+    commands->RenameLibraryEntry();
+    dialog->GetNameBox()->setText ("Heavy", juce::dontSendNotification);
+    Press (dialog->GetSaveButton());
+    ASSERT_FALSE (dialogs.GetShown().empty());
+    EXPECT_TRUE (dialogs.LastText().contains ("already holds a file named \"Heavy" + stamp + ".blk\"")) << dialogs.LastText();
+    EXPECT_TRUE (dialog->isVisible());
+    EXPECT_EQ (crunch->GetName(), "Crunchier");
+    EXPECT_EQ (other.loadFileAsString(), "someone else's file");
+    EXPECT_TRUE (renamed.existsAsFile());
+}
+
 TEST_F (LibraryCommands, TwelveEntriesAreNumberedAndAnEditedOneIsMarked)
 {
     for (int i = 12; i >= 1; --i)

@@ -119,7 +119,8 @@ TEST_F (SaveDialog, ShowFillsTitleNameAndChannelChoiceByMode)
     }
 }
 
-TEST_F (SaveDialog, NameBoxTakesThirtyOnePrintableAsciiCharacters)
+// Latin-1 letters stay, as in the unit's names: an accented name lost its accents.
+TEST_F (SaveDialog, NameBoxTakesThirtyOnePrintableLatinCharacters)
 {
     dialog->Show (&listener, 1, juce::Uuid::null(), "");
     Type (juce::String::repeatedString ("a", 31));
@@ -127,8 +128,9 @@ TEST_F (SaveDialog, NameBoxTakesThirtyOnePrintableAsciiCharacters)
     EXPECT_EQ (dialog->GetName(), juce::String::repeatedString ("a", 31)) << "a 32nd character is refused";
 
     dialog->GetNameBox()->setText ({}, juce::dontSendNotification);
-    Type (juce::String::fromUTF8 ("Caf\xc3\xa9") + "\t~ 1!");
-    EXPECT_EQ (dialog->GetName(), "Caf~ 1!") << "an accented letter and a tab are refused";
+    Type (juce::String::fromUTF8 ("Cr\xc3\xa8me Drive") + "\t~ 1!" + juce::String::fromUTF8 ("\xe2\x82\xac\xc3\x9c"));
+    EXPECT_EQ (dialog->GetName(), juce::String::fromUTF8 ("Cr\xc3\xa8me Drive~ 1!\xc3\x9c"))
+        << "a tab and a character Latin-1 cannot hold are refused";
 }
 
 TEST_F (SaveDialog, EnterAndEscapeReachTheListenerAndCloseNothing)

@@ -1,4 +1,5 @@
 #include "editor/block/CabPickerItems.h"
+#include "device/family/CabSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -125,4 +126,19 @@ TEST_F (CabPicker, EmptySlotsAreDimmedUnlessCurrentOthersGetTheirBadge)
     EXPECT_FALSE (Find (5120)->hasNameColour);
     EXPECT_EQ (badged.size(), 16u - 3u) << "no badge on an empty slot";
     EXPECT_EQ (badged.front(), 5120 * 10 + 5);
+}
+
+// The picker, the bundle dialogs and the capture's report name one slot one way.
+TEST_F (CabPicker, ASlotReadsAsTheOtherWindowsNameIt)
+{
+    CabPickerItems::Build (cabs, { true, true, false, false, false }, 0, items, banks);
+    struct Slot { int bank, slot; };
+    for (const auto& s : { Slot { 0, 0 }, Slot { 1, 7 }, Slot { 2, 4 }, Slot { 3, 1023 } })
+    {
+        const auto* item = Find (CabPickerItems::NumberOf (s.bank, s.slot));
+        ASSERT_NE (item, nullptr);
+        juce::String named;
+        FormatCabSlotName (s.bank, s.slot, named);
+        EXPECT_EQ (item->number.trim(), named) << "bank " << s.bank << " slot " << s.slot;
+    }
 }

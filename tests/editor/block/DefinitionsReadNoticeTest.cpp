@@ -15,6 +15,7 @@ TEST (DefinitionsReadNotice, CountsTheReadAsItGoesAndSaysWhenItEnds)
     notice.Tick (&shell, &status);
     EXPECT_TRUE (shell.bubbles.empty()) << "nothing before a read begins";
 
+    notice.ExpectReadForStaleDefinitions();
     notice.Begin (&shell, &status);
     status.definitionsTotal = 120;
     notice.Tick (&shell, &status);
@@ -25,12 +26,13 @@ TEST (DefinitionsReadNotice, CountsTheReadAsItGoesAndSaysWhenItEnds)
     notice.Tick (&shell, &status);
 
     const std::vector<std::pair<juce::String, int>> expected {
-        { DefinitionsReadNotice::ReadingText (0, 0), 10000 },
-        { DefinitionsReadNotice::ReadingText (0, 120), 10000 },
-        { DefinitionsReadNotice::ReadingText (40, 120), 10000 },
+        { DefinitionsReadNotice::ReadingText (0, 0, true), 10000 },
+        { DefinitionsReadNotice::ReadingText (0, 120, true), 10000 },
+        { DefinitionsReadNotice::ReadingText (40, 120, true), 10000 },
         { "Block Definitions read.", 3000 },
     };
     EXPECT_EQ (shell.bubbles, expected);
-    EXPECT_TRUE (DefinitionsReadNotice::ReadingText (40, 120).startsWith ("Reading Block Definitions... 40 of 120\n\n"));
-    EXPECT_TRUE (DefinitionsReadNotice::ReadingText (0, 0).startsWith ("Reading Block Definitions...\n\n"));
+    EXPECT_TRUE (DefinitionsReadNotice::ReadingText (40, 120, true).startsWith ("Reading Block Definitions... 40 of 120\n\n"));
+    EXPECT_TRUE (DefinitionsReadNotice::ReadingText (0, 0, true).startsWith ("Reading Block Definitions...\n\n"));
+    EXPECT_EQ (DefinitionsReadNotice::ReadingText (40, 120, false), "Reading Block Definitions... 40 of 120");
 }

@@ -45,6 +45,14 @@ struct SetupRig : EditorToolsRig
         ASSERT_TRUE (check.HasValueLists());
     }
 
+    static DeviceEvent EndOfRead()
+    {
+        DeviceEvent e;
+        e.op = DeviceOp::QueryAllParamDefinitions;
+        e.phase = DevicePhase::End;
+        return e;
+    }
+
     bool Queued (PresetStateMachine& op) const
     {
         const auto all = dm.m_operationQueue.GetNewestFirst();
@@ -67,6 +75,36 @@ TEST (EditorDeviceSetup, AnEmptyCacheReadsEveryDefinitionAndTellsTheUser)
     ASSERT_EQ (r.shell.bubbles.size(), 1u);
     EXPECT_TRUE (r.shell.bubbles[0].first.startsWith ("Reading Block Definitions...\n\n"));
     EXPECT_EQ (r.shell.bubbles[0].second, 10000);
+}
+
+// The reason belongs to the read the editor starts itself; a read the user asked for
+// (Refresh Block Definitions) says only that it reads.
+TEST (EditorDeviceSetup, OnlyTheEditorsOwnReadGivesItsReason)
+{
+    const juce::String reason ("This occurs when saved definitions do not match");
+    {
+        SetupRig r;
+        r.WriteCache();
+        r.dm.m_hasUserCabNameLists = true;
+        r.panels.config.m_editorVersion = kEditorVersionCode;
+        r.editor->OnDeviceNotification (8);
+        ASSERT_TRUE (r.shell.actions.empty()) << "the cache was used";
+        r.editor->OnDeviceNotification (15); // the user's read begins
+        ASSERT_EQ (r.shell.bubbles.size(), 1u);
+        EXPECT_EQ (r.shell.bubbles[0].first, "Reading Block Definitions...");
+        r.editor->OnDeviceEvent (SetupRig::EndOfRead());
+    }
+
+    SetupRig stale; // one rig at a time: each has the process's clock
+    stale.editor->OnDeviceNotification (8);
+    stale.editor->OnDeviceNotification (15);
+    ASSERT_EQ (stale.shell.bubbles.size(), 1u);
+    EXPECT_TRUE (stale.shell.bubbles[0].first.contains (reason)) << stale.shell.bubbles[0].first;
+    stale.editor->OnDeviceEvent (SetupRig::EndOfRead());
+    stale.shell.bubbles.clear();
+    stale.editor->OnDeviceNotification (15); // a later read: the user's
+    ASSERT_FALSE (stale.shell.bubbles.empty());
+    EXPECT_FALSE (stale.shell.bubbles[0].first.contains (reason)) << stale.shell.bubbles[0].first;
 }
 
 TEST (EditorDeviceSetup, CachedDefinitionsAreUsedOnlyWhenEverythingAgrees)

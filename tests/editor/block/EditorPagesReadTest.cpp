@@ -530,6 +530,7 @@ TEST (EditorPagesRead, SwitchesReadAsSwitchesAndMidiNumbersAsNumbers)
     const CASE cases[] = {
         { 2, "CONTROLLERS_LFO1RUN", KIND::dropDown, offOn },   { 2, "CONTROLLERS_LFO2RUN", KIND::dropDown, offOn },
         { 25, "FUZZ_EQON", KIND::toggle, {} },                 { 20, "WAH_EQON", KIND::toggle, {} },
+        { 13, "DELAY_RUN", KIND::toggle, {} },                 { 23, "PITCH_ARPRUN", KIND::toggle, {} },
         { 1, "GLOBAL_OUT1_PHASE", KIND::dropDown, phase },     { 1, "GLOBAL_OUT4_PHASE", KIND::dropDown, phase },
         { 1, "GLOBAL_COPY_OUTPUT", KIND::dropDown, offOn },    { 1, "GLOBAL_LOGO", KIND::dropDown, offOn },
         { 1, "GLOBAL_CS_CC_NUM_BEGIN", KIND::readout, number }, { 1, "GLOBAL_CS_ON_VAL_BEGIN", KIND::readout, number },

@@ -9,6 +9,7 @@ bool PressDelete (PerformCtrl& cell) { return cell.keyPressed (juce::KeyPress (j
 #include "device/emulator/Vort3EmulatorEditorTools.h"
 #include "editor/block/PerformAssignment.h"
 #include "editor/controls/Era3ControlManager.h"
+#include "editor/controls/Vort3ReadoutCtrl.h"
 #include "support/DispatchUntil.h"
 #include "support/EditorToolsRig.h"
 #include "support/PerformRig.h"
@@ -252,4 +253,52 @@ TEST (PerformCtrlsView, ARealPointerDragTurnsTheCellsKnobAndTheDevice)
             return (now - before) * (float) drag.sign > 0.02f;
         })) << "device " << before << " -> " << f.r.panels.EmulatorValue (kAmp, paramId);
     }
+}
+
+// Issue 157: dragging a typed value (the Controllers' Tempo) opened its editor, though the
+// view says any control drags onto a slot; a click on it without a drag still edits it.
+TEST (PerformCtrlsView, ARealPointerDragOfTheTypedTempoWritesSlot4AndAClickStillEditsIt)
+{
+    XServerPointer pointer;
+    if (! lfrender::HasDisplay() || ! pointer.IsAvailable())
+        GTEST_SKIP() << "a real drag needs a display";
+    Fixture f;
+    const auto controllers = (uint16_t) GetEffectIdOfType (2);
+    f.r.editor->SelectBlock (controllers, false);
+    f.r.editor->UpdatePerformState();
+    auto isTempo = [] (VEXLEffectParam& c) {
+        auto* readout = dynamic_cast<Vort3ReadoutCtrl*> (&c);
+        return readout != nullptr && readout->IsEditable() && c.GetName().containsIgnoreCase ("tempo");
+    };
+    VEXLEffectParam* tempo = nullptr;
+    for (int page = 0; page < 10 && (tempo = f.r.FindControl (isTempo)) == nullptr; ++page)
+    {
+        f.r.editor->ChangePage (true);
+        f.r.editor->UpdatePerformState();
+    }
+    ASSERT_NE (tempo, nullptr) << "no page shows the tempo as a typed value";
+    auto& control = dynamic_cast<Vort3ReadoutCtrl&> (*tempo);
+    ASSERT_NE (control.GetReadout(), nullptr);
+    auto& value = *control.GetReadout();
+    ASSERT_TRUE (f.Shown());
+    ASSERT_TRUE (DispatchUntil ([&] { return value.isShowing(); }));
+
+    auto* topE = f.panel->GetCell (4, false);
+    f.Drag (pointer, value, *topE);
+    EXPECT_FALSE (value.IsBeingEdited()) << "the drag opened the value's editor";
+    ASSERT_TRUE (f.TickUntil ([&] { return f.SlotValue (false, 4) != 0; })) << "the drop wrote no slot";
+    EXPECT_EQ (f.SlotValue (false, 4), 1) << "a typed value turns as a knob";
+    EXPECT_EQ (f.SlotValue (false, 14), controllers);
+    EXPECT_EQ (f.SlotValue (false, 24), tempo->GetParamId());
+    lfrender::KeepForALook (lfrender::Render (*f.window), "perform_view_tempo_dropped.png");
+
+    // A click without a drag, a double-click time after the drag's press, edits as before.
+    const auto source = juce::Desktop::getInstance().getMainMouseSource();
+    DispatchUntil ([&] {
+        return (juce::Time::getCurrentTime() - source.getLastMouseDownTime()).inMilliseconds()
+               > juce::MouseEvent::getDoubleClickTimeout() + 50;
+    });
+    pointer.Click (value);
+    EXPECT_TRUE (DispatchUntil ([&] { return value.IsBeingEdited(); })) << "a click opens the editor";
+    value.HideEditor();
 }

@@ -220,6 +220,38 @@ TEST (NamModelDropdown, AnUnnamedModelTakesTheFileNameCutTo31Characters)
     EXPECT_EQ (Joined (rig.dropdown.GetMessages()), Upload (*ParsedA2 ("A very long capture name that runs on"), 0, 0, 0x10));
 }
 
+// "Install to slot 1?" did not say it replaces the model stored there.
+TEST (NamModelDropdown, TheQuestionNamesTheModelAnInstallReplaces)
+{
+    RW_SKIP_WITHOUT_SHARED_FILE (SharedDataFile ("nam/A2.nam"));
+    struct Case { int slot; const char* question; };
+    for (const auto& c : { Case { 0, "Model: A2\nInstall to slot 1, replacing \"Plexi Jump 0\"?" },
+                           Case { 1, "Model: A2\nInstall to slot 2?" }, Case { 2, "Model: A2\nInstall to slot 3?" },
+                           Case { 3, "Model: A2\nInstall to slot 4?" } })
+    {
+        DropRig rig;
+        const auto file = rig.Copy ("nam/A2.nam", "A2.nam");
+        // Slot 0 holds a model, 1 is free, 2 is blank, 3 has no record.
+        rig.dropdown.SetMetadataProvider ([] (int slot, NAM_SLOT_INFO& out) {
+            if (slot == 3)
+                return false;
+            std::strcpy (out.name, slot == 0 ? " Plexi Jump 0 " : slot == 1 ? "<EMPTY>" : "");
+            return true;
+        });
+        rig.dropdown.SetTarget (0, (uint16_t) c.slot);
+        rig.dialogs.AnswerNext (false);
+        rig.dropdown.HandleDroppedFile (file);
+        ASSERT_EQ (rig.dialogs.GetShown().size(), 1u);
+        EXPECT_EQ (rig.dialogs.GetShown()[0].text, c.question) << c.slot;
+    }
+    DropRig scratch;
+    scratch.dropdown.SetMetadataProvider ([] (int, NAM_SLOT_INFO& out) { std::strcpy (out.name, "Plexi Jump 0"); return true; });
+    scratch.dropdown.SetTarget (127, 0);
+    scratch.dialogs.AnswerNext (false);
+    scratch.dropdown.HandleDroppedFile (scratch.Copy ("nam/A2.nam", "A2.nam"));
+    EXPECT_EQ (scratch.dialogs.GetShown().back().text, "Model: A2\nSend to the scratchpad (TEMP)?");
+}
+
 // A file's name with a character Latin-1 cannot hold: the question says what became "?".
 TEST (NamModelDropdown, AFileNamesCharacterBeyondLatin1IsToldInTheQuestion)
 {

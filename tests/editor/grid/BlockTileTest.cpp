@@ -71,7 +71,7 @@ TEST_F (Tiles, ANamModelDroppedOnATileGoesToTheNamPlayersPageNotTheLibrary)
         EXPECT_TRUE (commands.libraryInserts.empty());
         EXPECT_EQ (dialogs.GetShown().size() - shownBefore, c.messages) << c.blockId;
         for (size_t i = shownBefore; i < dialogs.GetShown().size(); ++i)
-            EXPECT_NE (dialogs.GetShown()[i].title, "Block Libary Insert");
+            EXPECT_NE (dialogs.GetShown()[i].title, "Block Library Insert");
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F (Tiles, ABundleDroppedOnATileOpensAsImportPresetOpensIt)
     EXPECT_EQ (commands.opened[0].first, bundle.getFullPathName());
     EXPECT_TRUE (commands.libraryInserts.empty());
     for (const auto& shown : dialogs.GetShown())
-        EXPECT_NE (shown.title, "Block Libary Insert");
+        EXPECT_NE (shown.title, "Block Library Insert");
 }
 
 TEST_F (Tiles, AccessibilityTextNamesTheCellAndTheBlock)

@@ -251,7 +251,7 @@ TEST_F (LibrarianJobs, AnEmptyCabIsClearedWithFunction27AndImagesGoToTheirBanks)
     EXPECT_EQ (r.ReceivedValues (ACTION_GET_CAB_NAME), (std::vector<int> { 3 * 1024 + 5, 6 * 1024 }));
     EXPECT_TRUE (thread->IsItemDone (0));
     EXPECT_TRUE (thread->IsItemDone (1));
-    EXPECT_EQ (thread->Texts(), juce::StringArray ({ "Writing cab U2:0006", "Writing cab U3PX:0001" }));
+    EXPECT_EQ (thread->Texts(), juce::StringArray ({ "Writing cab U2.0006", "Writing cab U3PX.0001" }));
 
     VORT3_EMULATOR_CAB cab;
     ASSERT_TRUE (GetVort3EmulatorCab (r.rig.emulator.GetState(), 3 * 1024 + 5, cab));

@@ -68,6 +68,18 @@ TEST (PickerView, SearchLooksAtTheNumberOnlyWhenAsked)
     EXPECT_EQ (Ids (BuildPickerView (items, {}, options)), (std::vector<int> { 1, 2 }));
 }
 
+// "creme" found none of the "Crème" names, "æther" no "Æther".
+TEST (PickerView, SearchFoldsCaseAndAccents)
+{
+    const std::vector<SLC_ITEM> items { Item (1, "1", juce::String::fromUTF8 ("Cr\xc3\xa8me Drive")),
+                                        Item (2, "2", juce::String::fromUTF8 ("\xc3\x86ther Hall")), Item (3, "3", "Plain") };
+    PICKER_VIEW_OPTIONS options;
+    options.search = "creme";
+    EXPECT_EQ (Ids (BuildPickerView (items, {}, options)), std::vector<int> { 1 });
+    options.search = juce::String::fromUTF8 ("\xc3\xa6ther");
+    EXPECT_EQ (Ids (BuildPickerView (items, {}, options)), std::vector<int> { 2 });
+}
+
 TEST (PickerView, MarkModeKeepsEveryItemAndColoursMatches)
 {
     const std::vector<SLC_ITEM> items { Item (1, "1", "Box"), Item (2, "2", "Amp"), Item (3, "3", "Fox") };

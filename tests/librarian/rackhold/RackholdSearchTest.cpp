@@ -79,6 +79,19 @@ TEST (RackholdSearch, RedrawsTheCellsThatStoppedMatchingAndEveryMatchOnly)
     EXPECT_EQ (search.Apply ("bass", 3), (juce::Array<int> {}));
 }
 
+// The librarian's search found "Crème" only as typed, accents and all.
+TEST (RackholdSearch, FoldsCaseAndAccents)
+{
+    Rig rig (RACKHOLD_TAB_PRESETS);
+    rig.view.items[2].name = juce::String::fromUTF8 ("Cr\xc3\xa8me");
+    rig.view.items[3].name = juce::String::fromUTF8 ("\xc3\x86ther");
+    RackholdSearch search (rig.context);
+    search.Apply ("CREME", 4);
+    EXPECT_EQ (search.Matches(), (juce::Array<int> { 2 }));
+    search.Apply (juce::String::fromUTF8 ("\xc3\xa6ther"), 4);
+    EXPECT_EQ (search.Matches(), (juce::Array<int> { 3 }));
+}
+
 TEST (RackholdSlotLook, ACabBadgeIsTheKeptKindOrNoneForAnEmptyOrDatalessSlot)
 {
     Rig rig (RACKHOLD_TAB_CABS);

@@ -210,7 +210,8 @@ TEST (LayoutFileLoader, TheAmpFileOfTheConnectedFirmwareIsChosen)
 }
 
 // The Global block's settings stand on pages named for what they hold: the tuner's with the
-// tuner's, the inputs and outputs together, each EQ with its type, the IR capture's apart;
+// tuner's, the inputs and outputs together, each EQ with its type, the outputs' EQ bands
+// together and their levels with the other levels, the IR capture's apart;
 // no page is named after the first word of a mixed bag, and no label reads as an identifier.
 TEST (LayoutFileLoader, TheGlobalBlockGroupsItsSettingsByWhatTheyAreFor)
 {
@@ -249,7 +250,10 @@ TEST (LayoutFileLoader, TheGlobalBlockGroupsItsSettingsByWhatTheyAreFor)
         { "GLOBAL_IRCAPTURE_METHOD", "IR Capture", nullptr }, { "GLOBAL_IRCAPTURE_DELAY", "IR Capture", nullptr },
         { "GLOBAL_IN1_TRIM", "I/O", nullptr },            { "GLOBAL_OUT4_PHASE", "I/O", nullptr },
         { "GLOBAL_USB_OUTEP_BUFF_SIZE", "I/O", "USB Output Buffer Size" },
-        { "GLOBAL_OUT3EQ1", "Out 3-4 EQ", nullptr },      { "GLOBAL_LEVEL4", "Out 3-4 EQ", nullptr },
+        { "GLOBAL_OUT1EQ1", "Out EQ", nullptr },          { "GLOBAL_OUT2EQ10", "Out EQ", nullptr },
+        { "GLOBAL_OUT3EQ1", "Out EQ", nullptr },          { "GLOBAL_OUT4EQ10", "Out EQ", nullptr },
+        { "GLOBAL_LEVEL1", "Levels", nullptr },           { "GLOBAL_LEVEL2", "Levels", nullptr },
+        { "GLOBAL_LEVEL3", "Levels", nullptr },           { "GLOBAL_LEVEL4", "Levels", nullptr },
         { "GLOBAL_EQ1_TYPE", "EQ 1-2", nullptr },         { "GLOBAL_EQ2_FREQ5", "EQ 1-2", nullptr },
         { "GLOBAL_EQ3_TYPE", "EQ 3-4", nullptr },         { "GLOBAL_EQ4_GAIN5", "EQ 3-4", nullptr },
         { "GLOBAL_PEDL_FS_INVERT", "Pedal", nullptr },
@@ -263,4 +267,34 @@ TEST (LayoutFileLoader, TheGlobalBlockGroupsItsSettingsByWhatTheyAreFor)
         if (c.label != nullptr)
             EXPECT_EQ (placed[id].second, juce::String (c.label)) << c.parameter;
     }
+}
+
+// The Controllers block's Stage page held LFO Run and scene values among the 32 stages.
+TEST (LayoutFileLoader, TheControllersStagePageHoldsTheStagesOnly)
+{
+    ScriptedDialogs dialogs;
+    auto archive = OpenBuiltInSkinArchive();
+    Vort3EffectLayoutManager manager;
+    ReadLayoutFiles (manager, *archive);
+    auto* layout = manager.GetEffectLayout (2);
+    ASSERT_NE (layout, nullptr);
+    auto* variant = layout->SelectVariantForFirmware (0, 30, 0);
+    ASSERT_NE (variant, nullptr);
+    juce::StringArray onStage, pages;
+    for (int p = 0; p < variant->GetPageCount(); ++p)
+    {
+        auto* page = variant->GetPage (p);
+        pages.add (page->name);
+        for (const auto* list : { &page->pageControls, &page->parameterControls, &page->mixerControls })
+            for (const auto& control : *list)
+                if (control->hasParameter && page->name == "Stage")
+                    onStage.add (control->name);
+    }
+    juce::StringArray stages;
+    for (int k = 1; k <= 32; ++k)
+        stages.add ("Stage " + juce::String (k));
+    EXPECT_EQ (onStage, stages) << onStage.joinIntoString (", ");
+    auto unique = pages;
+    unique.removeDuplicates (false);
+    EXPECT_EQ (unique.size(), pages.size()) << "two tabs of one name: " << pages.joinIntoString (", ");
 }

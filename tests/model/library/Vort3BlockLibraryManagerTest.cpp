@@ -244,7 +244,8 @@ TEST (Vort3BlockLibraryManager, DeviceLinkMessagesAreParsedAndRebuilt)
 
 TEST (Vort3BlockLibraryManager, ModelSeventeenBlockIsTranslatedIntoModelSixteen)
 {
-    const int amp = GetEffectIdOfType (10);
+    // A Chorus: its layout is one on both models (an Amp's is not, and stays as saved).
+    const int amp = GetEffectIdOfType (16);
     const int channels = GetChannelCountForModel (17, amp);
     const int sourceParams = GetParamCountForModel (17, amp);
     ASSERT_GT (channels, 0);
@@ -265,7 +266,7 @@ TEST (Vort3BlockLibraryManager, ModelSeventeenBlockIsTranslatedIntoModelSixteen)
     }
 
     Library lib (31, 4);
-    auto entry = std::make_unique<BlockLibraryEntry> (10);
+    auto entry = std::make_unique<BlockLibraryEntry> (16);
     entry->SetDeviceVersion (17, 1, 0);
     entry->SetBlockData (messages, false);
     int32_t result = -1;
@@ -281,4 +282,61 @@ TEST (Vort3BlockLibraryManager, ModelSeventeenBlockIsTranslatedIntoModelSixteen)
     EXPECT_EQ (model, 16);
     EXPECT_EQ (blockId, amp);
     EXPECT_EQ ((int) values.size(), channels * GetParamCountForModel (16, amp));
+}
+
+namespace
+{
+/** A block's data messages for a model as the device link builds them. */
+juce::MemoryBlock BlockMessages (uint8_t model, int blockId, const std::vector<uint16_t>& values)
+{
+    const auto h = Era3BlockLibraryManager::DefaultTranslationHooks();
+    auto out = h.buildHeader (model, blockId, (int) values.size());
+    for (size_t at = 0; at < values.size(); at += 256)
+    {
+        const auto chunk = h.buildChunk (model, values.data() + at, (int) juce::jmin<size_t> (256, values.size() - at));
+        out.append (chunk.getData(), chunk.getSize());
+    }
+    const auto end = h.buildEnd (model);
+    out.append (end.getData(), end.getSize());
+    return out;
+}
+} // namespace
+
+// Issue 156: a stored Amp of model 17 was fitted to model 16 with every index kept.
+TEST (Vort3BlockLibraryManager, AStoredBlockOfALayoutThatCannotBeCarriedKeepsItsDataAndIsMarked)
+{
+    Library lib (33, 2);
+    std::vector<uint16_t> amp (4 * 142), chorus (4 * 32), modifier (25);
+    for (size_t i = 0; i < amp.size(); ++i)
+        amp[i] = (uint16_t) (i + 1);
+    for (size_t i = 0; i < chorus.size(); ++i)
+        chorus[i] = (uint16_t) (i + 7);
+    const auto ampData = BlockMessages (17, 58, amp), modifierData = BlockMessages (17, 3, modifier);
+
+    auto entry = std::make_unique<BlockLibraryEntry> (10);
+    entry->SetDeviceVersion (17, 13, 0);
+    entry->SetBlockData (ampData, false);
+    entry->AddRecord (4, modifierData);
+    int32_t result = -1;
+    ASSERT_NE (lib.AddLoadedEntry (entry, result), 0);
+    EXPECT_EQ (result, 0);
+    const auto* added = lib.GetEntry (0);
+    EXPECT_TRUE (added->AreSettingsNotCarried());
+    EXPECT_TRUE (added->AreModifiersNotCarried());
+    juce::MemoryBlock kept;
+    ASSERT_TRUE (added->GetBlockData (kept));
+    EXPECT_EQ (kept, ampData); // as saved, never sent
+
+    // A Chorus shares its layout: fitted and sent; its Modifier's layout differs.
+    auto second = std::make_unique<BlockLibraryEntry> (16);
+    second->SetDeviceVersion (17, 13, 0);
+    second->SetBlockData (BlockMessages (17, 78, chorus), false);
+    second->AddRecord (4, modifierData);
+    ASSERT_NE (lib.AddLoadedEntry (second, result), 0);
+    const auto* carried = lib.GetEntry (1);
+    EXPECT_FALSE (carried->AreSettingsNotCarried());
+    EXPECT_TRUE (carried->AreModifiersNotCarried());
+    ASSERT_TRUE (carried->GetBlockData (kept));
+    EXPECT_EQ (kept, BlockMessages (16, 78, chorus));
+    EXPECT_EQ (carried->GetRecord (0)->data, modifierData);
 }

@@ -62,7 +62,8 @@ TEST (ModelDownloadFlow, AnInstallHandsOverWhatArrivedInTheOrderPickedAfterAnyOr
     rig.Bytes (1, "<html>Sign in</html>");
     rig.Ok (0, "A");
     juce::StringArray expected { "progress 0 of 3 downloaded 0.00", "progress 1 of 3 downloaded 0.33", "progress 2 of 3 downloaded 0.67", "ended" };
-    expected.add (juce::String ("alert Could not download from TONE3000:\n\"B\": ") + t3b::ModelDownloadFlow::kNotNamText);
+    // issue 158: it did download; it is no NAM model.
+    expected.add ("alert \"B\" was downloaded from TONE3000, but it is not a NAM model, so it was not used.");
     expected.add ("install A,C");
     EXPECT_EQ (rig.log, expected);
     ASSERT_EQ (rig.installed.size(), 2);
@@ -75,7 +76,7 @@ TEST (ModelDownloadFlow, NothingArrivedHandsNothingOverAndCancelDropsLateAnswers
     DownloadRig rig;
     rig.flow.Install ({ MakeModel ("A") });
     rig.Bytes (0, "{\"weights\": [1, 2]}");
-    EXPECT_EQ (rig.log[rig.log.size() - 1].upToFirstOccurrenceOf ("\n", false, false), "alert Could not download from TONE3000:");
+    EXPECT_EQ (rig.log[rig.log.size() - 1], "alert " + t3b::ModelDownloadFlow::RefusedText ("A"));
     EXPECT_FALSE (rig.log.joinIntoString ("|").contains ("install"));
 
     rig.log.clear();

@@ -433,14 +433,17 @@ TEST_F (TunerOnEmulator, EscapeInAnOpenSettingsReadoutGoesToTheEditor)
     EXPECT_FALSE (tuner->GetSettingsButton()->getToggleState());
 }
 
-// With no signal the device reads 0.0 Hz and note 0: the tuner names no note and lights no
-// arrow until a string is heard, and goes dark again when it fades.
+// With no signal the device reads 0.0 Hz, note 0 and string 0: the tuner names no note, no
+// frequency and no string ("1 String, 0.0 Hz") and lights no arrow until a string is heard,
+// and goes dark again when it fades.
 TEST_F (TunerOnEmulator, NoSignalShowsNoNoteAndNoArrows)
 {
     SetReading (35, 2, 0.0f);
+    SetReading (35, 4, 0.0f);
     tuner->ShowDialog (0x10, 30, 8);
     TickAndSettle();
-    EXPECT_EQ (Text (tuner->GetFrequencyLabel()), "0.0 Hz");
+    EXPECT_EQ (Text (tuner->GetFrequencyLabel()), "--");
+    EXPECT_EQ (Text (tuner->GetStringLabel()), "--");
     EXPECT_EQ (Text (tuner->GetNoteLabel()), "");
     auto image = Painted (*tuner, 1.0f);
     EXPECT_TRUE (lfrender::Near (At (image, 1.0f, kFlatInside.x, kFlatInside.y), kOff));
@@ -448,10 +451,14 @@ TEST_F (TunerOnEmulator, NoSignalShowsNoNoteAndNoArrows)
 
     Reading (2, 440.0f);
     EXPECT_EQ (Text (tuner->GetNoteLabel()), "A ");
+    EXPECT_EQ (Text (tuner->GetFrequencyLabel()), "440.0 Hz");
+    EXPECT_EQ (Text (tuner->GetStringLabel()), "1 String");
     image = Painted (*tuner, 1.0f);
     EXPECT_TRUE (lfrender::Near (At (image, 1.0f, kFlatInside.x, kFlatInside.y), kOn));
     EXPECT_TRUE (lfrender::Near (At (image, 1.0f, kSharpInside.x, kSharpInside.y), kOn));
 
     Reading (2, 0.0f);
     EXPECT_EQ (Text (tuner->GetNoteLabel()), "");
+    EXPECT_EQ (Text (tuner->GetFrequencyLabel()), "--");
+    EXPECT_EQ (Text (tuner->GetStringLabel()), "--");
 }

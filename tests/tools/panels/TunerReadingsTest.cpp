@@ -55,4 +55,10 @@ TEST (TunerReadings, LabelTexts)
     EXPECT_EQ (TunerReadings::FrequencyText (440.04), "440.0 Hz");
     EXPECT_EQ (TunerReadings::CentsText (-4.8f), "-4.8 C");
     EXPECT_EQ (TunerReadings::StringText (0), "1 String");
+    // No string sounds: no frequency and no string, as a tuner reads without input.
+    EXPECT_EQ (TunerReadings::FrequencyText (0.0), "--");
+    EXPECT_EQ (TunerReadings::FrequencyText (-3.0), "--");
+    EXPECT_EQ (TunerReadings::FrequencyText (std::numeric_limits<double>::quiet_NaN()), "--");
+    EXPECT_EQ (TunerReadings::FrequencyText (0.05), "0.1 Hz");
+    EXPECT_EQ (TunerReadings::StringText (0, false), "--");
 }

@@ -172,6 +172,51 @@ TEST_F (SongDialog, ARenamedSongIsTrimmedBeforeItReachesTheDevice)
     EXPECT_EQ (r.Name (first), "Verse");
 }
 
+// The unit keeps its names in Latin-1: an accented song, section and set-list name read,
+// show and go back with their letters (they were spaces, and a rename wrote the spaces).
+TEST_F (SongDialog, AccentedNamesReadShowAndGoBackWhole)
+{
+    const juce::String song (juce::CharPointer_UTF8 ("Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9" "e"));
+    const juce::String section (juce::CharPointer_UTF8 ("Entr\xc3\xa9" "e \xc3\x80"));
+    const juce::String setList (juce::CharPointer_UTF8 ("F\xc3\xaate"));
+    const auto onUnit = song.substring (0, kNameParamChars); // the unit keeps ten characters
+    r.SetName (SongNameOf (3), song);
+    r.SetName (SectionNameOf (3, 0), section);
+    r.SetName (SetListNameOf (0), setList);
+    ASSERT_EQ (r.Value (SongNameOf (3) + 1), 0x6DE8) << "the unit holds the Latin-1 bytes";
+    PollAndSettle();
+    r.dialog->GetSongsTable().selectRow (3);
+    ASSERT_TRUE (r.Settle());
+    r.Tick();
+    ASSERT_TRUE (r.Settle());
+    r.Tick(); // the fields show what the replies brought
+    ASSERT_TRUE (r.Settle());
+    EXPECT_EQ (r.dialog->GetSongsModel().GetSongName (3).trimEnd(), onUnit);
+    EXPECT_EQ (r.dialog->GetSectionName (0).trimEnd(), section);
+    EXPECT_EQ (r.dialog->GetSetListName (0).trimEnd(), setList);
+    EXPECT_EQ (r.W().songName->getText().trimEnd(), onUnit) << "shown as the unit holds it";
+    EXPECT_EQ (r.W().setListName->getText().trimEnd(), setList);
+    EXPECT_EQ (r.W().rows[0].name->getText().trimEnd(), section);
+
+    // Each written back as shown: the unit holds the same bytes, the dialog the same name.
+    const int before = r.Value (SongNameOf (3) + 1);
+    r.dialog->RenameSelectedSong();
+    r.dialog->RenameSection (0);
+    r.dialog->RenameActiveSetList();
+    ASSERT_TRUE (r.Settle());
+    EXPECT_EQ (r.Value (SongNameOf (3) + 1), before);
+    EXPECT_EQ (r.Name (SongNameOf (3)), onUnit);
+    EXPECT_EQ (r.Name (SectionNameOf (3, 0)), section);
+    EXPECT_EQ (r.Name (SetListNameOf (0)), setList);
+    EXPECT_EQ (r.dialog->GetSongsModel().GetSongName (3).trimEnd(), onUnit);
+
+    // A character Latin-1 cannot hold reaches the unit as '?', not as another letter.
+    r.W().songName->setText (juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x82\xac")), juce::dontSendNotification);
+    r.dialog->RenameSelectedSong();
+    ASSERT_TRUE (r.Settle());
+    EXPECT_EQ (r.Name (SongNameOf (3)), juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 ?")));
+}
+
 TEST_F (SongDialog, TheHelpLinkOpensTheManualPageAndClearEmptiesTheSearch)
 {
     RecordingWebPages pages;
@@ -674,7 +719,7 @@ TEST_F (SongDialog, ImportingOneSetListWritesTheCurrentOneAndSixWriteTheFirstFou
     dialogs.AnswerNext (true);
     r.dialog->ImportSetlists();
     // The unit holds four: the question says that the last two are left out.
-    EXPECT_EQ (dialogs.LastText(), "You are about to overwrite 6 setlists.\n\nOn the way to the unit:\n"
+    EXPECT_EQ (dialogs.LastText(), "You are about to overwrite 4 setlists.\n\nOn the way to the unit:\n"
                                    "- 2 set lists are left out: the unit holds 4.\n\nDo you want to continue?");
     ASSERT_TRUE (r.Settle());
     for (int i = 0; i < 4; ++i)

@@ -162,11 +162,11 @@ TEST_F (SongSetListRealPointer, ImportAllSongsSaysWhatTheUnitCannotTakeBeforeItW
                juce::String::fromUTF8 ("You are about to overwrite 1 songs.\n\nOn the way to the unit:\n"
                                        "- 1 section's preset becomes None: the unit has no such preset.\n"
                                        "- 1 section's scene becomes Default: scenes are 1 to 8.\n"
-                                       "- 1 name changes to what the unit can hold (ten plain characters): "
-                                       "\"Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9\x65\" becomes \"Cr me Br l\".\n\n"
+                                       "- 1 name changes to what the unit can hold (ten characters): "
+                                       "\"Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9\x65\" becomes \"Cr\xc3\xa8me Br\xc3\xbbl\".\n\n"
                                        "Do you want to continue?"));
     EXPECT_TRUE (Until ([&] { return Dialog().GetJob() == nullptr && Value (SectionSceneOf (5, 1)) == 2; })) << "the import ran";
-    EXPECT_EQ (NameOnDevice (SongNameOf (5)), "Cr me Br l");
+    EXPECT_EQ (NameOnDevice (SongNameOf (5)), juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl"));
     EXPECT_EQ (Value (SectionPresetOf (5, 0)), 0) << "None";
     EXPECT_EQ (Value (SectionSceneOf (5, 0)), 0) << "Default";
     EXPECT_EQ (Value (SectionPresetOf (5, 1)), 3);

@@ -122,6 +122,35 @@ TEST (FirmwareArchive, FindsTheDumpAndChecksItAgainstTheRightDigest)
     }
 }
 
+// issue 158: junk whose end record claims a 4 GB directory, and a file of no zip at all,
+// were said to hold no .syx file: they are no zip that can be read.
+TEST (FirmwareArchive, AFileThatIsNoZipIsSaidToBeNone)
+{
+    TempFolder folder;
+    juce::MemoryBlock junk;
+    juce::Random random (158);
+    for (int i = 0; i < 4096; ++i)
+    {
+        const auto byte = (uint8_t) random.nextInt (256);
+        junk.append (&byte, 1);
+    }
+    // An end-of-central-directory record: one entry, a directory of 0xFFFFFFF0 bytes at 0.
+    const uint8_t end[] = { 'P', 'K', 5, 6, 0, 0, 0, 0, 1, 0, 1, 0, 0xF0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0 };
+    auto claiming = junk;
+    claiming.append (end, sizeof (end));
+    const std::pair<const char*, juce::MemoryBlock> files[] = { { "4 GB directory", claiming }, { "no end record", junk } };
+    for (const auto& [what, bytes] : files)
+    {
+        SCOPED_TRACE (what);
+        const auto zip = folder.Get().getChildFile (juce::String (what) + ".zip");
+        ASSERT_TRUE (zip.replaceWithData (bytes.getData(), bytes.getSize()));
+        const auto r = Read (zip);
+        EXPECT_FALSE (r.ok);
+        EXPECT_EQ (r.refusal, "The file is not a zip file that can be read; it may be damaged.");
+        EXPECT_TRUE (r.dump.isEmpty());
+    }
+}
+
 // Issue 81: the framework never checks an entry's CRC, so a damaged one reached the device.
 TEST (FirmwareArchive, ADamagedEntryIsNotExtracted)
 {

@@ -11,6 +11,7 @@
 #include "updater/checks/VEXLAutoUpdate.h"
 #include "updater/flows/FirmletFirmwareOffer.h"
 #include "updater/ui/VortaneIIIBackupDialog.h"
+#include "updater/ui/firmletDownloadPopup.h"
 #include "updater/ui/firmletFirmwarePanel.h"
 #include "updater/ui/firmletPanel.h"
 #include "updater/ui/firmletSheet.h"
@@ -20,6 +21,8 @@
 #include "support/FirmwareImages.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/OpenMenus.h"
+#include "support/ScopedEnvironment.h"
+#include "support/ShownJuceDialogs.h"
 #include "support/TempFolder.h"
 
 // Last: it brings X11's macros.
@@ -114,7 +117,8 @@ struct FirmletRealPointer : EditorAppRealPointer
     {
         for (int i = 0; i < juce::TopLevelWindow::getNumTopLevelWindows(); ++i)
             if (auto* w = dynamic_cast<juce::DialogWindow*> (juce::TopLevelWindow::getTopLevelWindow (i)))
-                if (w->isCurrentlyModal())
+                // Modal, also under a message over it.
+                if (w->isCurrentlyModal (false))
                     if (auto* firmlet = dynamic_cast<FirmletDialog*> (w->getContentComponent()))
                         return firmlet;
         return nullptr;
@@ -510,6 +514,54 @@ TEST_F (FirmletRealPointer, ADownloadCutShortByAStoppedServerSaysSoAndSendsNothi
     EXPECT_EQ (emulator->GetState().firmwareMajor, 33);
 }
 
+// issue 158: Escape in the popup of a running firmware download closed the whole window.
+// It cancels the download only; the window stays and says the download was cancelled.
+TEST_F (FirmletRealPointer, EscapeInTheDownloadPopupCancelsTheDownloadOnly)
+{
+    const auto image = MakeFirmwareImage ({ 34, 1, kVort3HardwareMarkI, 40000, 1000 });
+    LoopbackHttpServer::Reply file;
+    file.headers = { { "Content-Type", "application/octet-stream" } };
+    file.body = std::string (static_cast<const char*> (image.getData()), image.getSize());
+    file.holdAfterBytes = 16384;
+    leaveSheetsSaying = { "Update canceled." };
+    server.Route ("/fw.syx", file);
+    LoopbackHttpServer::Reply feed;
+    feed.headers = { { "Content-Type", "application/xml" } };
+    feed.body = "<F><PRODUCT modelID=\"16\" name=\"Vortane III\"><VERSION major=\"34\" revision=\"1\" compatibility=\"1\">"
+                "<FIRMWARE url=\"" + server.Url().toStdString() + "/fw.syx\"/><RELEASENOTES url=\"\"/></VERSION></PRODUCT></F>";
+    server.Route ("/rss/firmware/firmware.xml", feed);
+
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        auto* notice = dynamic_cast<firmletUpdateNotice*> (firmlet.GetWidget ("updateNotice"));
+        ASSERT_NE (notice, nullptr);
+        ASSERT_TRUE (Until ([&] { return notice->isShowing(); }));
+        Click (*notice);
+        ASSERT_TRUE (Until ([&] { return firmlet.GetFirmwarePanel() != nullptr && firmlet.GetFirmwarePanel()->isShowing(); }));
+        auto* offer = dynamic_cast<firmletFirmwarePanel*> (firmlet.GetFirmwarePanel());
+        ASSERT_NE (offer, nullptr);
+        ASSERT_NE (offer->GetDownloadButton(), nullptr);
+        Click (*offer->GetDownloadButton());
+        ASSERT_TRUE (Until ([&] { return server.HeldCount() > 0 && firmlet.GetDownloadPopup() != nullptr
+                                         && firmlet.GetDownloadPopup()->isShowing(); }));
+        Keep (firmlet, "6d_download_before_escape");
+        bool answered = false;
+        Poller told ([&] { return answered = KeepAndAnswerLeftSheet (firmlet, "6e_download_escaped"); });
+        pointer.TapKey (XK_Escape);
+        ASSERT_TRUE (Until ([&] { return answered || ! firmlet.isShowing(); }, 30000)) << sheetTexts.joinIntoString ("|");
+        EXPECT_TRUE (firmlet.isShowing()) << "Escape closed the window";
+        EXPECT_TRUE (SheetSaid ("Update canceled.")) << sheetTexts.joinIntoString ("|");
+        EXPECT_EQ (firmlet.GetDownloadPopup(), nullptr);
+        EXPECT_TRUE (firmlet.GetFileData().isEmpty());
+        // With no download running, Escape closes the window.
+        ASSERT_TRUE (Until ([&] { return ! SheetShowing (firmlet); }));
+        pointer.TapKey (XK_Escape);
+        EXPECT_TRUE (Until ([&] { return ! firmlet.isShowing(); }, 30000)) << "Escape no longer closes the window";
+    });
+    server.ReleaseHeld();
+    ASSERT_FALSE (HasFatalFailure());
+    EXPECT_EQ (emulator->GetState().firmwareMajor, 33);
+}
+
 namespace
 {
 juce::FileChooserDialogBox* ChooserOnScreen()
@@ -790,4 +842,104 @@ TEST_F (FirmletRestartRealPointer, StaysThroughTheRestartSaysTheUnitIsBackAndClo
     EXPECT_EQ (offersShown, 1);
     EXPECT_EQ (EditorFeedReads(), 1u);
     EditorAppRealPointer::Keep ("firmlet_walk_9_main_window_after_restart.png");
+}
+
+namespace
+{
+/** Firmlet with the settings an earlier version left in the home, and its config folder
+    on the 64 KiB file system the outer test mounted: the move must fail. */
+struct FirmletOnSmallDiskRealPointer : FirmletRealPointer
+{
+    FirmletOnSmallDiskRealPointer()
+        : config (std::getenv ("RW_SMALL_FILE_SYSTEM")), homeSet ("HOME", home.Get().getFullPathName().toRawUTF8()),
+          configSet ("XDG_CONFIG_HOME", config.isEmpty() ? nullptr : config.toRawUTF8())
+    {
+        value.preallocateBytes (100000);
+        for (int i = 0; i < 100000; ++i)
+            value << (juce::juce_wchar) ('a' + i % 26);
+    }
+
+    juce::File OldFile() const { return home.Get().getChildFile ("Korrin Audio/Firmlet/Firmlet.settings"); }
+
+    TempFolder home;
+    juce::String config;
+    ScopedEnvironment homeSet, configSet;
+    juce::String value;
+};
+} // namespace
+
+// issue 158: with the new folder on a full disk, Firmlet's warning that its settings could
+// not be moved showed under the modal window: its OK did nothing, it covered Browse, Escape
+// closed Firmlet and left it, and it came back at every opening. The move runs once a run;
+// the warning shows over the window, its OK closes it, and the old settings stay whole.
+TEST (FirmletFullDiskRealPointer, TheSettingsWarningClosesWithItsOkAndNothingIsLost)
+{
+    if (std::system ("unshare -rm true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no private mount namespace can be made here";
+    TempFolder small;
+    const auto self = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+    const auto script = "mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 77; "
+                        "exec env RW_SMALL_FILE_SYSTEM=\"$0\" \"$1\" --gtest_filter=FirmletOnSmallDiskRealPointer.*";
+    juce::ChildProcess child;
+    ASSERT_TRUE (child.start (juce::StringArray { "unshare", "-rm", "sh", "-c", script, small.Get().getFullPathName(), self }));
+    const auto output = child.readAllProcessOutput();
+    const auto code = child.getExitCode();
+    if (code == 77)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ (code, 0u) << output;
+    EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test")) << output;
+}
+
+TEST_F (FirmletOnSmallDiskRealPointer, Walk)
+{
+    if (config.isEmpty())
+        GTEST_SKIP() << "run by FirmletFullDiskRealPointer";
+    ASSERT_TRUE (OldFile().create().wasOk());
+    const auto text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  <VALUE name=\"KEPT\" val=\"" + value
+                      + "\"/>\n</PROPERTIES>\n";
+    ASSERT_TRUE (OldFile().replaceWithText (text));
+    ShownJuceDialogs shown (dialogs);
+    leaveSheetsSaying = { "could not be moved" };
+
+    InFirmlet ([&] (FirmletDialog& firmlet) {
+        firmletSheet* warning = nullptr;
+        ASSERT_TRUE (Until ([&] {
+            for (auto* child : firmlet.getChildren())
+                if (auto* sheet = dynamic_cast<firmletSheet*> (child); sheet != nullptr && sheet->isShowing() && IsLeft (*sheet))
+                    warning = sheet;
+            return warning != nullptr;
+        }, 30000)) << "no warning: " << sheetTexts.joinIntoString ("|");
+        Keep (firmlet, "settings_warning");
+        Click (*warning->GetPrimaryButton());
+        ASSERT_TRUE (Until ([&] { return ! SheetShowing (firmlet); }, 30000)) << "its OK did not close the warning";
+        EXPECT_TRUE (firmlet.isShowing());
+        // Browse takes the click: the chooser opens, and Escape closes it, not Firmlet.
+        ClickWidget (firmlet, "btnBrowse");
+        ASSERT_TRUE (Until ([&] { return ChooserOnScreen() != nullptr && ChooserOnScreen()->isShowing(); }, 10000))
+            << "Browse opened no chooser";
+        pointer.TapKey (XK_Escape);
+        ASSERT_TRUE (Until ([&] { return ChooserOnScreen() == nullptr; }, 10000));
+        EXPECT_TRUE (firmlet.isShowing());
+    });
+    ASSERT_FALSE (HasFatalFailure());
+    const auto warning = sheetTexts.joinIntoString ("|");
+    EXPECT_TRUE (warning.contains ("The settings could not be moved to " + config + "/Korrin Audio/Firmlet.")) << warning;
+    EXPECT_TRUE (warning.contains ("No space left on device")) << warning;
+    EXPECT_TRUE (warning.contains ("They are used from " + OldFile().getParentDirectory().getFullPathName())) << warning;
+    EXPECT_TRUE (shown.texts.isEmpty()) << "a message box besides: " << shown.texts.joinIntoString ("|");
+
+    // Opened again in the same run: the move is not tried again, nothing is told.
+    const auto told = sheetTexts.size();
+    InFirmlet ([&] (FirmletDialog& firmlet) { EXPECT_TRUE (Until ([&] { return ! SheetShowing (firmlet); })); });
+    ASSERT_FALSE (HasFatalFailure());
+    EXPECT_EQ (sheetTexts.size(), told) << "told again: " << sheetTexts.joinIntoString ("|");
+
+    // The old settings are whole (Firmlet keeps using and saving them there); the new
+    // folder holds nothing, no temporary either.
+    const auto kept = juce::parseXML (OldFile());
+    ASSERT_NE (kept, nullptr);
+    const auto* entry = kept->getChildByAttribute ("name", "KEPT");
+    ASSERT_NE (entry, nullptr);
+    EXPECT_TRUE (entry->getStringAttribute ("val") == value);
+    EXPECT_EQ (juce::File (config).getChildFile ("Korrin Audio/Firmlet").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }

@@ -14,6 +14,7 @@
 #include "device/link/DeviceMessages.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/SysExTransaction.h"
+#include "device/link/SysExUtils.h"
 #include "device/link/TransferMessages.h"
 #include "device/family/BlockIds.h"
 
@@ -192,7 +193,7 @@ bool ReplyDispatcher::ReadParameterReply (SysExTransaction* transaction)
         char text[32] = {};
         if (m_state.codec.ReadParamValueReply (&reply, effectId, paramId, value, text) == 0)
         {
-            const juce::String displayText (text);
+            const auto displayText = Latin1OfField (text, sizeof (text));
             m_hooks.SetParamDefinition (m_state.polledState.GetParamChannel (effectId), effectId, paramId, action, value, 0,
                                 displayText);
             if (effectId == kGlobalBlockId && paramId == kDeviceNameParam)

@@ -2,6 +2,9 @@
 
 #include "device/family/TextParamEncoding.h"
 
+#include <algorithm>
+#include <array>
+
 namespace
 {
 /** Counts names that change and keeps the first few as examples. */
@@ -20,15 +23,37 @@ struct NAME_CHANGES
     {
         if (count == 0)
             return;
-        // The unit keeps ten 7-bit characters: accents and longer names cannot stay.
+        // The unit keeps ten Latin-1 characters: longer names and other letters cannot stay.
         lines.add ((count == 1 ? juce::String ("1 name changes") : juce::String (count) + " names change")
-                   + " to what the unit can hold (ten plain characters): " + examples.joinIntoString (", ")
+                   + " to what the unit can hold (ten characters): " + examples.joinIntoString (", ")
                    + (count > examples.size() ? ", ..." : "") + ".");
     }
 
     int count = 0;
     juce::StringArray examples;
 };
+
+/** The line with a break after every kLongestRun characters of a run without a blank: a
+    message box wraps at blanks only, and a long name would run wider than the window. */
+constexpr int kLongestRun = 40;
+juce::String WrappedLine (const juce::String& line)
+{
+    juce::String out;
+    int run = 0;
+    for (auto c : line)
+    {
+        if (c == ' ' || c == '\n')
+            run = 0;
+        else if (run == kLongestRun)
+        {
+            out << "\n";
+            run = 0;
+        }
+        out << juce::String::charToString (c);
+        run += (c == ' ' || c == '\n') ? 0 : 1;
+    }
+    return out;
+}
 
 juce::String Counted (int count, const char* one, const char* many)
 {
@@ -53,6 +78,15 @@ juce::String NameAsKept (const juce::String& name)
             kept += (juce::juce_wchar) byte;
         }
     return kept.trimEnd();
+}
+
+int SongsTheUnitTakes (const std::vector<SONG>& songs)
+{
+    std::array<bool, kNumSongs> taken {};
+    for (const auto& song : songs)
+        if (song.id >= 0 && song.id < kNumSongs)
+            taken[(size_t) song.id] = true;
+    return (int) std::count (taken.begin(), taken.end(), true);
 }
 
 juce::StringArray SongImportChanges (const std::vector<SONG>& songs, int presets)
@@ -117,5 +151,8 @@ juce::String WithImportChanges (const juce::String& question, const juce::String
     const int split = question.lastIndexOfChar ('\n');
     const auto lead = split >= 0 ? question.substring (0, split) : question;
     const auto ask = split >= 0 ? question.substring (split + 1) : juce::String();
-    return lead + "\n\nOn the way to the unit:\n- " + changes.joinIntoString ("\n- ") + "\n\n" + ask;
+    juce::StringArray wrapped;
+    for (const auto& line : changes)
+        wrapped.add (WrappedLine (line));
+    return lead + "\n\nOn the way to the unit:\n- " + wrapped.joinIntoString ("\n- ") + "\n\n" + ask;
 }

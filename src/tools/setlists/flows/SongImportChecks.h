@@ -21,10 +21,15 @@ int CheckedSetListSlot (int value);
 /** A name as the unit keeps it: trimmed, ten characters, 7-bit text. */
 juce::String NameAsKept (const juce::String& name);
 
+/** How many of the unit's songs an import of these overwrites: the distinct song numbers
+    the unit has (a number given twice is written twice, to one song). */
+int SongsTheUnitTakes (const std::vector<SONG>& songs);
+
 /** One line per kind of change an import of these songs makes; none when it sends the
     file as it stands. */
 juce::StringArray SongImportChanges (const std::vector<SONG>& songs, int presets);
 juce::StringArray SetListImportChanges (const std::vector<SETLIST>& setLists);
 
-/** The overwrite question with the changes between its two lines, when there are any. */
+/** The overwrite question with the changes between its two lines, when there are any; a
+    run of more than 40 characters without a blank (a long name) is broken onto lines. */
 juce::String WithImportChanges (const juce::String& question, const juce::StringArray& changes);

@@ -114,14 +114,14 @@ void SongSetListJobs::Import (bool songs, std::function<int()> activeSetList, Er
         if (songs)
         {
             start = [records = self->m_songs] (SongSetListThread& t) { return t.StartImportSongs (records); };
-            question = WithImportChanges (SongsImportQuestion ((int) self->m_songs.size()),
+            question = WithImportChanges (SongsImportQuestion (SongsTheUnitTakes (self->m_songs)),
                                           SongImportChanges (self->m_songs, presets));
         }
         else
         {
             int target = 0;
             question = WithImportChanges (
-                SetListsImportQuestion ((int) self->m_setLists.size(), activeSetList ? activeSetList() : 0, target),
+                SetListsImportQuestion (juce::jmin ((int) self->m_setLists.size(), kNumSetLists), activeSetList ? activeSetList() : 0, target),
                 SetListImportChanges (self->m_setLists));
             start = [target, lists = self->m_setLists] (SongSetListThread& t) { return t.StartImportSetlists (target, lists); };
         }

@@ -30,7 +30,9 @@ TEST (SongImportChecks, NamesAreKeptAsTheUnitHoldsThem)
 {
     EXPECT_EQ (NameAsKept ("  Opener "), "Opener");
     EXPECT_EQ (NameAsKept ("Rock & Roll!"), "Rock & Rol");
-    EXPECT_EQ (NameAsKept (juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9") + "e"), "Cr me Br l");
+    EXPECT_EQ (NameAsKept (juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9") + "e"),
+               juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl")) << "Latin-1 letters stay";
+    EXPECT_EQ (NameAsKept (juce::String::fromUTF8 ("Caf\xc3\xa9 \xe2\x82\xac")), juce::String::fromUTF8 ("Caf\xc3\xa9 ?"));
     EXPECT_EQ (NameAsKept (""), "");
 }
 
@@ -62,8 +64,9 @@ TEST (SongImportChecks, EachChangeIsSaidOnceWithItsCount)
                    "2 songs are left out: the unit's songs are numbered 1 to 128.",
                    "2 sections' presets become None: the unit has no such preset.",
                    "2 sections' scenes become Default: scenes are 1 to 8.",
-                   juce::String::fromUTF8 ("2 names change to what the unit can hold (ten plain characters): \"Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9")
-                       + "e\" becomes \"Cr me Br l\", \"A very long name\" becomes \"A very lon\"." }));
+                   juce::String::fromUTF8 ("2 names change to what the unit can hold (ten characters): \"Cr\xc3\xa8me Br\xc3\xbbl\xc3\xa9")
+                       + "e\" becomes \"" + juce::String::fromUTF8 ("Cr\xc3\xa8me Br\xc3\xbbl")
+                       + "\", \"A very long name\" becomes \"A very lon\"." }));
 
     std::vector<SETLIST> lists (5);
     lists[0].songs[3] = 129;
@@ -71,7 +74,7 @@ TEST (SongImportChecks, EachChangeIsSaidOnceWithItsCount)
     lists[1].name = "Weekend gigs";
     EXPECT_EQ (SetListImportChanges (lists),
                (juce::StringArray { "1 set list is left out: the unit holds 4.", "1 slot names no song of the unit and becomes <Empty>.",
-                                    "1 name changes to what the unit can hold (ten plain characters): \"Weekend gigs\" becomes \"Weekend gi\"." }));
+                                    "1 name changes to what the unit can hold (ten characters): \"Weekend gigs\" becomes \"Weekend gi\"." }));
 
     EXPECT_EQ (WithImportChanges ("You are about to overwrite 1 songs.\nDo you want to continue?", { "One.", "Two." }),
                "You are about to overwrite 1 songs.\n\nOn the way to the unit:\n- One.\n- Two.\n\nDo you want to continue?");
@@ -87,4 +90,37 @@ TEST (SongImportChecks, ManyChangedNamesShowTheFirstThree)
     EXPECT_TRUE (lines[0].startsWith ("5 names change")) << lines[0];
     EXPECT_TRUE (lines[0].contains ("\"Long name 2\" becomes \"Long name\", ...")) << lines[0];
     EXPECT_FALSE (lines[0].contains ("Long name 3")) << lines[0];
+}
+
+TEST (SongImportChecks, TheSongsTakenAreTheDistinctNumbersTheUnitHas)
+{
+    struct Case { std::vector<int> ids; int taken; };
+    for (const auto& c : { Case { {}, 0 }, Case { { 0, 127 }, 2 }, Case { { 3, 3, 3 }, 1 }, Case { { -1, 128, 5000 }, 0 },
+                           Case { { 0, 1, 1, 128, 2 }, 3 } })
+    {
+        std::vector<SONG> songs;
+        for (const int id : c.ids)
+            songs.push_back (Song (id, "x"));
+        EXPECT_EQ (SongsTheUnitTakes (songs), c.taken) << c.ids.size();
+    }
+    std::vector<SONG> many;
+    for (int i = 0; i < 12765; ++i)
+        many.push_back (Song (i % 128, "x"));
+    EXPECT_EQ (SongsTheUnitTakes (many), 128);
+}
+
+// A long song name ran the import question wider than the main window: it wraps.
+TEST (SongImportChecks, ALongNameInTheQuestionIsBrokenOntoLines)
+{
+    const auto longName = juce::String::repeatedString ("Overdrive", 20); // 180 characters, no blank
+    const auto lines = SongImportChanges ({ Song (0, longName) }, 512);
+    ASSERT_EQ (lines.size(), 1);
+    const auto question = WithImportChanges ("You are about to overwrite 1 songs.\nDo you want to continue?", lines);
+    for (const auto& line : juce::StringArray::fromLines (question))
+        for (const auto& word : juce::StringArray::fromTokens (line, " ", ""))
+            EXPECT_LE (word.length(), 42) << word; // forty and the quotes around the name
+    EXPECT_EQ (question.removeCharacters ("\n").replace ("- ", ""),
+               ("You are about to overwrite 1 songs.On the way to the unit:" + lines[0] + "Do you want to continue?").replace ("- ", ""))
+        << "nothing lost on the way";
+    EXPECT_EQ (WithImportChanges ("Q.\nA?", { "Short words stay as they are." }), "Q.\n\nOn the way to the unit:\n- Short words stay as they are.\n\nA?");
 }

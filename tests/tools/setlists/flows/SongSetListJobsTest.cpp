@@ -111,6 +111,40 @@ TEST_F (SongJobsFlow, AnUnreadableImportIsSaidSoAndAsksNothing)
     file.deleteFile();
 }
 
+// A file of 12765 songs asked to overwrite 12765 songs of a unit of 128.
+TEST_F (SongJobsFlow, TheImportQuestionCountsTheSongsAndSetListsTheUnitTakes)
+{
+    std::vector<SONG> songs;
+    for (int i = 0; i < 300; ++i)
+    {
+        SONG song;
+        song.id = i % 140; // 0-127 twice, then 128-139 the unit has not
+        song.name = "Song " + juce::String (i);
+        songs.push_back (song);
+    }
+    std::vector<SETLIST> lists (6);
+    for (int i = 0; i < 6; ++i)
+        lists[(size_t) i].id = i;
+    const auto songsFile = juce::File::createTempFile (SongSetListJobs::kSongsExtension);
+    const auto listsFile = juce::File::createTempFile (SongSetListJobs::kSetListsExtension);
+    ASSERT_TRUE (WriteSongsFile (r.device.info, songs, songsFile).wasOk());
+    ASSERT_TRUE (WriteSetlistsFile (r.device.info, lists, listsFile).wasOk());
+
+    ScriptedDialogs dialogs;
+    dialogs.ChooseNext (songsFile);
+    dialogs.AnswerNext (false);
+    jobs.Import (true, {}, nullptr, 512);
+    dialogs.ChooseNext (listsFile);
+    dialogs.AnswerNext (false);
+    jobs.Import (false, [] { return 0; }, nullptr, 512);
+    ASSERT_EQ (dialogs.GetShown().size(), 4u);
+    EXPECT_TRUE (dialogs.GetShown()[1].text.startsWith ("You are about to overwrite 128 songs.")) << dialogs.GetShown()[1].text;
+    EXPECT_TRUE (dialogs.GetShown()[3].text.startsWith ("You are about to overwrite 4 setlists.")) << dialogs.GetShown()[3].text;
+    EXPECT_FALSE (jobs.HasJob());
+    songsFile.deleteFile();
+    listsFile.deleteFile();
+}
+
 TEST (SongSetListJobs, AnExportNameGetsItsExtensionUnlessItEndsInItInAnyCase)
 {
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory);
