@@ -199,6 +199,24 @@ void JuceDialogs::OpenTypedPathsOnReturn (juce::FileChooserDialogBox& box)
     nameBox->setSelectAllWhenFocused (true);
     if (box.isShowing())
         GiveDialogKeyboardFocus (*nameBox);
+    // Escape cancels as the chooser's Cancel does: the name box takes the key first, so
+    // that button's shortcut never hears it.
+    nameBox->onEscapeKey = [safe = juce::Component::SafePointer<juce::Component> (&box)] {
+        std::function<juce::Button* (juce::Component&)> cancelIn = [&] (juce::Component& parent) -> juce::Button* {
+            for (auto* child : parent.getChildren())
+            {
+                if (auto* button = dynamic_cast<juce::Button*> (child);
+                    button != nullptr && button->isRegisteredForShortcut (juce::KeyPress (juce::KeyPress::escapeKey)))
+                    return button;
+                if (auto* found = cancelIn (*child))
+                    return found;
+            }
+            return nullptr;
+        };
+        if (safe != nullptr)
+            if (auto* cancel = cancelIn (*safe))
+                cancel->triggerClick();
+    };
     if (! nameBox->onReturnKey)
         return;
     nameBox->onReturnKey = [nameBox, moveOrOpen = nameBox->onReturnKey] {

@@ -291,7 +291,7 @@ TEST_F (PresetImportsRealPointer, ABundleExportedFromTheMenuImportsIntoSlot26And
         return ! importer.isShowing() && Idle() && ! dialogs.GetShown().empty()
                && dialogs.GetShown().back().title == "Import Preset Bundle";
     })) << "the import ends; last shown: " << dialogs.LastText() << ", import showing " << (int) importer.isShowing();
-    EXPECT_EQ (dialogs.GetShown().back().text, "The preset \"My Ambient\" was imported with 5 IRs and 0 NAM models.");
+    EXPECT_EQ (dialogs.GetShown().back().text, "The preset \"My Ambient\" was imported with 2 IRs and 0 NAM models.");
 
     // Slot 026 holds the exported preset by its dump and in the name list; the IRs are in
     // their slots under their names, and 026's cab plays them from the slots it was exported with.

@@ -552,12 +552,14 @@ TEST (FirmletSettings, SettingsThatCannotBeMovedAreUsedWhereTheyAre)
         FirmletSettings settings;
         EXPECT_EQ (settings.GetSkippedFirmware().size(), 1u);
         settings.RemoveSkippedFirmware (16);
+        // Firmlet's window shows the failure once it is up, not a message box it would cover.
+        const auto failure = settings.TakeMoveFailure();
+        EXPECT_TRUE (failure.contains (old.getParentDirectory().getFullPathName())) << failure;
+        EXPECT_TRUE (settings.TakeMoveFailure().isEmpty()) << "told once";
     }
     juce::PropertiesFile::Options options;
     EXPECT_EQ (juce::PropertiesFile (old, options).getValue ("SKIP_FW", "x"), "");
-    ASSERT_EQ (dialogs.GetShown().size(), 1u);
-    EXPECT_EQ (dialogs.GetShown()[0].title, "Firmlet");
-    EXPECT_TRUE (dialogs.LastText().contains (old.getParentDirectory().getFullPathName())) << dialogs.LastText();
+    EXPECT_TRUE (dialogs.GetShown().empty()) << dialogs.LastText();
 }
 
 TEST (FirmletSettings, AFirstStartStoresTheHomeFolderAndSavesAnEmptySkipList)
