@@ -1,4 +1,4 @@
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 
 #include "ListBench.h"
 

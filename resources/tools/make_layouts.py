@@ -231,20 +231,29 @@ def page_title(parameters, prefix, index, taken):
     return title
 
 
-# Endings of the parameters that are switched on and off (the emulator's definitions
-# make them two-item lists by the same endings).
-SWITCH_ENDS = ("BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE", "_LIMITS",
-               "SPILL", "_PROMPT", "_REVERT", "_SYSEX", "_CLOCK", "_PC", "MIDIPC", "_PROG_CHANGE",
-               "_SCENE_CHANGE", "_NUM", "OFFSETS", "_AUTO", "PEAKRMS", "SCENEIGNORE", "POLARITY", "RUN", "EQON")
-# Global settings the emulator's definitions list as two items by name.
-SWITCH_NAMES = ("GLOBAL_OUT1_PHASE", "GLOBAL_OUT2_PHASE", "GLOBAL_OUT3_PHASE", "GLOBAL_OUT4_PHASE",
-                "GLOBAL_COPY_OUTPUT", "GLOBAL_LOGO")
+def read_switch_rule(path):
+    """The endings, the excluded endings and the names of switched parameters, from the
+    rule file the emulator builds in as well."""
+    rule = {"end": [], "not": [], "name": []}
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            words = raw.split()
+            if not words or words[0].startswith("#"):
+                continue
+            if len(words) != 2 or words[0] not in rule:
+                sys.exit(f"{path}:{number}: expected 'end|not|name <word>'")
+            rule[words[0]].append(words[1])
+    return tuple(rule["end"]), tuple(rule["not"]), frozenset(rule["name"])
+
+
+SWITCH_ENDS, SWITCH_NOT_ENDS, SWITCH_NAMES = read_switch_rule(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layouts", "switch_names.txt"))
 
 
 def is_switch(parameter):
     if parameter in SWITCH_NAMES:
         return True
-    return parameter.endswith(SWITCH_ENDS) and not parameter.endswith("BYPASSMODE")
+    return parameter.endswith(SWITCH_ENDS) and not parameter.endswith(SWITCH_NOT_ENDS)
 
 
 def is_list_kind(parameter, prefix):

@@ -217,7 +217,7 @@ void EditorUpdateChecks::changeListenerCallback (juce::ChangeBroadcaster*)
     const auto retry = failure.endsWith (", a fault of the server") ? "please try again later" : "download the update again";
     Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, "Software Update",
                                 result == 3 && (refusal.isNotEmpty() || failure.isNotEmpty())
-                                    ? ExplainFailedDownload ("installer", refusal, failure, {}, retry)
+                                    ? ExplainFailedDownload ("installer", refusal, failure, m_update->GetDownloadFailureKind(), {}, retry)
                                     : juce::String ("Download error."));
 }
 

@@ -1,6 +1,5 @@
 #include "content/NamFileReader.h"
 
-#include "core/SafeFileWrite.h"
 #include "core/UntrustedJson.h"
 #include "core/Utf8Text.h"
 
@@ -229,13 +228,6 @@ bool IsNamModelFile (const juce::MemoryBlock& bytes)
 juce::String NamDownloadRefusal (const juce::MemoryBlock& bytes)
 {
     return IsNamModelFile (bytes) ? juce::String() : juce::String (kNotNamDownloadText);
-}
-
-juce::String SaveNamDownload (const juce::File& target, const juce::MemoryBlock& bytes, const juce::String& writeFailure)
-{
-    if (auto refusal = NamDownloadRefusal (bytes); refusal.isNotEmpty())
-        return refusal;
-    return ReplaceFileSafely (target, bytes).wasOk() ? juce::String() : writeFailure;
 }
 
 void ReadNamMetadata (const juce::var& metadata, NAM_MODEL_RECORD& record)

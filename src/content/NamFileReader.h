@@ -28,10 +28,6 @@ constexpr const char* kNotNamDownloadText = "The download is not a NAM model.";
 /** Why downloaded bytes cannot be used as a model: kNotNamDownloadText unless
     IsNamModelFile takes them, else empty. Every model download is judged by it. */
 juce::String NamDownloadRefusal (const juce::MemoryBlock& bytes);
-/** Saves a downloaded model at the target through the safe write, once NamDownloadRefusal
-    has nothing against it: empty when written, else the refusal or, when the write failed,
-    `writeFailure`. The file at the target is left as it was unless it was written. */
-juce::String SaveNamDownload (const juce::File& target, const juce::MemoryBlock& bytes, const juce::String& writeFailure);
 /** The metadata object's texts and numbers into the record; absent or null numbers
     and empty texts leave their fields as they were. */
 void ReadNamMetadata (const juce::var& metadata, NAM_MODEL_RECORD& record);

@@ -2,7 +2,7 @@
 
 #include "device/manager/DeviceEvents.h"
 #include "device/presets/BUNDLE_MAP.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

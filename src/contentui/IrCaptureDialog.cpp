@@ -13,7 +13,7 @@
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "editor/controls/Vort3GraphCtrl.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "model/catalogue/EffectManager.h"
 #include "model/catalogue/VEXLEffectParam.h"
 #include "model/layout/EffectLayout.h"

@@ -8,7 +8,7 @@
 #include "device/manager/NamDevice.h"
 #include "editor/controls/NamModelDropdown.h"
 #include "editor/controls/NamTypeHelpers.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "skin/ImageDepot.h"
 
 #include <algorithm>

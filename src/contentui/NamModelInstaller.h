@@ -2,7 +2,7 @@
 
 #include "content/NamModelRecord.h"
 #include "device/family/DeviceRecords.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -208,10 +208,11 @@ bool IsReservedName (const juce::String& host)
     return false;
 }
 
-HttpResponse Failure (const juce::String& why)
+HttpResponse Failure (HttpFailureKind kind, const juce::String& why)
 {
     HttpResponse response;
     response.error = why;
+    response.failure = kind;
     return response;
 }
 
@@ -219,8 +220,7 @@ HttpResponse Failure (const juce::String& why)
     name it: no connection was made, which the user must not take for a network fault. */
 HttpResponse Refusal (bool redirect, const juce::URL& url)
 {
-    // Every refusal starts with "Refused ": IsRefusal (HttpFailure.h) reads it so.
-    auto response = Failure ((redirect ? "Refused a redirect to " : "Refused the address of ") + url.getDomain());
+    auto response = Failure (HttpFailureKind::refused, (redirect ? "Refused a redirect to " : "Refused the address of ") + url.getDomain());
     if (const auto address = ReadAddress (url); address && address->scheme == "http")
         response.error = juce::String (redirect ? "Refused a redirect to " : "Refused ") + "http://" + address->host
                          + (address->port != 80 ? ":" + juce::String (address->port) : juce::String()) + "/: plain http is allowed only to this machine's addresses (127.0.0.1, localhost) named in "
@@ -277,7 +277,7 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
     if (! IsPermittedRequestAddress (url))
         return Refusal (false, url);
     if (IsReservedName (url.getDomain()))
-        return Failure ("Could not reach " + url.getDomain());
+        return Failure (HttpFailureKind::unreached, "Could not reach " + url.getDomain());
 
     const auto due = Deadlines::Clock::now() + std::chrono::milliseconds (juce::jmax (1, request.deadlineMs));
     for (int hop = 0;; ++hop)
@@ -301,7 +301,7 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
             }
         };
         if (group != nullptr && ! group->Add (&stream))
-            return Failure ("Stopped before reaching " + host);
+            return Failure (HttpFailureKind::stopped, "Stopped before reaching " + host);
         const Registration registration { group, &stream };
 
         Deadlines::Watch watch { &stream, due };
@@ -313,11 +313,13 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
         Deadlines::Get().Add (watch);
         const Watching watching { watch };
         // A stream the deadline cancelled reads as cut short or unreachable: say why instead.
-        const auto fail = [&] (const juce::String& why) {
-            return Failure (Deadlines::Get().Remove (watch) ? "No whole answer in time from " + host : why);
+        const auto fail = [&] (HttpFailureKind kind, const juce::String& why) {
+            return Deadlines::Get().Remove (watch) ? Failure (HttpFailureKind::timedOut, "No whole answer in time from " + host)
+                                                   : Failure (kind, why);
         };
         const auto cutShort = [&] {
-            return fail ((group != nullptr && group->IsCancelled() ? "Stopped the answer from " : "Answer cut short from ") + host);
+            return group != nullptr && group->IsCancelled() ? fail (HttpFailureKind::stopped, "Stopped the answer from " + host)
+                                                            : fail (HttpFailureKind::cutShort, "Answer cut short from " + host);
         };
 
         const auto began = juce::Time::getMillisecondCounterHiRes();
@@ -326,13 +328,14 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
         {
             // A status without the rest (a stall, a reset) must not pass for an empty answer.
             if (group != nullptr && group->IsCancelled())
-                return fail ("Stopped the answer from " + host);
+                return fail (HttpFailureKind::stopped, "Stopped the answer from " + host);
             if (stream.getStatusCode() > 0)
-                return fail ("Answer cut short from " + host);
+                return fail (HttpFailureKind::cutShort, "Answer cut short from " + host);
             // Given up only after the whole time-out: the server took the request, or the
             // connection, and said nothing; a refused connection fails at once.
             const bool waitedOut = request.timeoutMs > 0 && juce::Time::getMillisecondCounterHiRes() - began >= request.timeoutMs;
-            return fail ((waitedOut ? "No answer in time from " : "Could not reach ") + host);
+            return waitedOut ? fail (HttpFailureKind::unanswered, "No answer in time from " + host)
+                             : fail (HttpFailureKind::unreached, "Could not reach " + host);
         }
         HttpResponse response;
         response.status = stream.getStatusCode();
@@ -359,7 +362,7 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
         }
 
         if (stream.getTotalLength() > request.maxBodyBytes)
-            return Failure ("Answer too large from " + host);
+            return Failure (HttpFailureKind::tooLarge, "Answer too large from " + host);
 
         const auto total = stream.getTotalLength();
         const int piece = juce::jlimit (1, 1 << 20, request.readPieceBytes);
@@ -370,10 +373,10 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
             if (got <= 0)
                 break;
             if ((juce::int64) response.body.getSize() + got > request.maxBodyBytes)
-                return Failure ("Answer too large from " + host);
+                return Failure (HttpFailureKind::tooLarge, "Answer too large from " + host);
             response.body.append (buffer.get(), (size_t) got);
             if (request.onProgress && ! request.onProgress ((juce::int64) response.body.getSize(), total))
-                return Failure ("Stopped the answer from " + host);
+                return Failure (HttpFailureKind::stopped, "Stopped the answer from " + host);
         }
         if (stream.isError())
             return cutShort();
@@ -382,7 +385,7 @@ HttpResponse HttpClient::Perform (const HttpRequest& request, HttpCancelGroup* g
             return cutShort();
         // Cancelled between the last piece and the end: the answer may lack its tail.
         if (Deadlines::Get().Remove (watch))
-            return fail ({});
+            return Failure (HttpFailureKind::timedOut, "No whole answer in time from " + host);
         return response;
     }
 }

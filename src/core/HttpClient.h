@@ -34,6 +34,20 @@ struct HttpRequest
     std::function<bool (juce::int64 received, juce::int64 total)> onProgress;
 };
 
+/** Why an exchange ended without a whole HTTP answer: what callers choose their words and
+    advice by (the error's text is for the log and the user, never to be matched). */
+enum class HttpFailureKind
+{
+    none,      ///< an HTTP answer arrived, whatever its status
+    refused,   ///< the web gate refused the address, or a redirect's: nothing was sent
+    unreached, ///< no server answered
+    unanswered, ///< a server took the connection and said nothing until the time-out
+    cutShort,  ///< an answer began, then ended or stalled before it was whole
+    timedOut,  ///< no whole answer before the request's deadline
+    stopped,   ///< the group was cancelled or the progress callback said no
+    tooLarge,  ///< longer than the request's maxBodyBytes
+};
+
 struct HttpResponse
 {
     /** 0 when no HTTP answer arrived (or the exchange was stopped). */
@@ -44,6 +58,8 @@ struct HttpResponse
     juce::StringPairArray headers;
     /** Why no answer arrived; empty whenever `status` is not 0. */
     juce::String error;
+    /** The kind of `error`; none whenever `status` is not 0. */
+    HttpFailureKind failure = HttpFailureKind::none;
 };
 
 /** The running exchanges of one owner (a pool, a service), which its destructor stops:

@@ -2,18 +2,35 @@
 
 bool IsRefusal (const HttpResponse& response)
 {
-    return response.status == 0 && response.error.startsWith ("Refused ");
+    return response.status == 0 && response.failure == HttpFailureKind::refused;
 }
 
 bool IsCutShort (const HttpResponse& response)
 {
-    // The client's own words for an answer that began and then ended, or stalled, too soon.
-    return response.status == 0 && response.error.startsWith ("Answer cut short");
+    return response.status == 0 && response.failure == HttpFailureKind::cutShort;
+}
+
+bool IsToldUnreached (HttpFailureKind kind)
+{
+    switch (kind)
+    {
+        case HttpFailureKind::unreached:
+        case HttpFailureKind::timedOut:
+        case HttpFailureKind::stopped: return true;
+        // A download's too large answer has words of its own (the feed reader's).
+        case HttpFailureKind::tooLarge:
+        case HttpFailureKind::none:
+        case HttpFailureKind::refused:
+        // A silent server is told as not answering, not as out of reach.
+        case HttpFailureKind::unanswered:
+        case HttpFailureKind::cutShort: break;
+    }
+    return false;
 }
 
 bool IsUnanswered (const HttpResponse& response)
 {
-    return response.status == 0 && response.error.startsWith ("No answer in time");
+    return response.status == 0 && response.failure == HttpFailureKind::unanswered;
 }
 
 juce::String DescribeHttpFailure (const HttpResponse& response)
@@ -50,13 +67,13 @@ juce::String ExplainHttpFailure (const HttpResponse& response, const juce::Strin
 }
 
 juce::String ExplainFailedDownload (const juce::String& subject, const juce::String& refusal, const juce::String& cause,
-                                    const juce::String& after, const juce::String& retry)
+                                    HttpFailureKind kind, const juce::String& after, const juce::String& retry)
 {
     // The refusal and the cause follow a colon.
     if (refusal.isNotEmpty())
         return "The " + subject + " was not downloaded: " + refusal.substring (0, 1).toLowerCase() + refusal.substring (1)
                + ".\n\n" + (after.isNotEmpty() ? after : juce::String ("Nothing was sent."));
-    const bool unreached = cause == DescribeHttpFailure ({});
+    const bool unreached = IsToldUnreached (kind);
     const auto again = unreached ? "Check the network connection, then " + retry : retry.substring (0, 1).toUpperCase() + retry.substring (1);
     return "The " + subject + " download did not complete: " + cause + ".\n\n" + (after.isNotEmpty() ? after + " " : juce::String())
            + again + ".";

@@ -2,8 +2,8 @@
 
 #include "core/HttpClient.h"
 
-/** Whether the web gate refused the address, or a redirect's, before anything was sent:
-    its error, and only such an error, starts with "Refused ". Any thread. */
+/** Whether the web gate refused the address, or a redirect's, before anything was sent.
+    Any thread. */
 bool IsRefusal (const HttpResponse& response);
 
 /** Whether an answer began and then ended, or stalled past the stall limit, before it was
@@ -21,6 +21,11 @@ bool IsUnanswered (const HttpResponse& response);
     ", a fault of the server". Any thread. */
 juce::String DescribeHttpFailure (const HttpResponse& response);
 
+/** Whether a download that failed so is told "the server could not be reached", which sends
+    the user to the network connection: no server answered, none answered in time, or the
+    exchange was stopped. */
+bool IsToldUnreached (HttpFailureKind kind);
+
 /** The description, a full stop and, a paragraph apart, what the user can do, `retry` being
     the action ("try again", "search again"), for an exchange that asked for no file (a search,
     a feed), whose answer cut short "stopped part-way": only an exchange that got no answer sends the
@@ -32,9 +37,10 @@ juce::String ExplainHttpFailure (const HttpResponse& response, const juce::Strin
     such download: the `subject` ("firmware", "installer") "was not downloaded" for a refused
     address, in the web gate's words (`refusal`: nothing was asked of the server); else its
     "download did not complete" and the `cause` (DescribeHttpFailure's words, or the
-    download's own). `after` follows a paragraph apart ("Nothing was sent to the device.";
-    for a refusal "Nothing was sent." when empty), then, unless refused, the way to try
-    again, `retry` ("click the notice to download it again"), led by the network connection
-    only when no server was reached. */
+    download's own) of the client's failure `kind` (none for a cause of the download's own).
+    `after` follows a paragraph apart ("Nothing was sent to the device."; for a refusal
+    "Nothing was sent." when empty), then, unless refused, the way to try again, `retry`
+    ("click the notice to download it again"), led by the network connection only when the
+    kind is told as no server reached (IsToldUnreached). */
 juce::String ExplainFailedDownload (const juce::String& subject, const juce::String& refusal, const juce::String& cause,
-                                    const juce::String& after, const juce::String& retry);
+                                    HttpFailureKind kind, const juce::String& after, const juce::String& retry);

@@ -5,7 +5,7 @@
 #include "device/manager/DeviceEventsListening.h"
 #include "editor/controls/Era3ControlManager.h"
 #include "exchange/flows/SharewellDevice.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 
 namespace
 {

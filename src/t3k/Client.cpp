@@ -350,6 +350,7 @@ HttpResponse Client::sendToService (const HttpRequest& request)
     if (m_baseUrlRefused)
     {
         HttpResponse refused;
+        refused.failure = HttpFailureKind::refused;
         refused.error = "Refused the address of " + request.url.getDomain();
         return refused;
     }

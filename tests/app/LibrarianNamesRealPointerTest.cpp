@@ -12,7 +12,7 @@
 #include "widgets/VortaneReadout.h"
 
 // Last: X11's macros would rename what the headers above declare.
-#include "support/EditorAppRealPointer.h"
+#include "support/LibrarianAppRealPointer.h"
 
 namespace
 {
@@ -21,15 +21,8 @@ const juce::String kBoehm = juce::CharPointer_UTF8 ("B\xc3\xb6hm 2x12 \xc2\xa7" 
 
 /** The running application on the emulated device's own names (accented ones among them),
     and the librarian as the Tools menu opens it. */
-struct LibrarianNamesRealPointer : EditorAppRealPointer
+struct LibrarianNamesRealPointer : LibrarianAppRealPointer
 {
-    RackholdDialog& Librarian()
-    {
-        auto* slot = dynamic_cast<RackholdInSlot*> (window->GetContent()->GetPanels().librarian.get());
-        EXPECT_NE (slot, nullptr);
-        return *slot->GetDialog();
-    }
-
     juce::StringArray SlotNames()
     {
         juce::StringArray names;

@@ -20,7 +20,7 @@
 #include "widgets/VexlScrollableListCtrl.h"
 
 // Last: X11's macros would rename what the headers above declare.
-#include "support/EditorAppRealPointer.h"
+#include "support/LibrarianAppRealPointer.h"
 
 namespace
 {
@@ -42,16 +42,9 @@ void TakeWhenShown (const juce::String& item, int tries)
 
 /** The running application on the emulated device with its demo presets, and the
     librarian as Tools > Manage Presets opens it. */
-struct LibrarianRealPointer : EditorAppRealPointer
+struct LibrarianRealPointer : LibrarianAppRealPointer
 {
-    LibrarianRealPointer() : EditorAppRealPointer ([] (VORT3_EMULATOR_STATE& s) { PlaceVort3EmulatorDemoPresets (s); }) {}
-
-    RackholdDialog& Librarian()
-    {
-        auto* slot = dynamic_cast<RackholdInSlot*> (window->GetContent()->GetPanels().librarian.get());
-        EXPECT_NE (slot, nullptr);
-        return *slot->GetDialog();
-    }
+    LibrarianRealPointer() : LibrarianAppRealPointer ([] (VORT3_EMULATOR_STATE& s) { PlaceVort3EmulatorDemoPresets (s); }) {}
 
     juce::StringArray SlotNames()
     {

@@ -10,7 +10,7 @@
 #include "t3b/ResultsPage.h"
 #include "capture/view/AuditionBody.h"
 #include "device/emulator/Vort3Emulator.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "t3k/Client.h"
 #include "t3k/Service.h"
 #include "widgets/VEXLPaintedButton.h"

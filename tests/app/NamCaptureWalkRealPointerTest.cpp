@@ -13,7 +13,7 @@
 #include "capture/view/SettingLevelsBody.h"
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "editor/controls/NamTypeHelpers.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
 

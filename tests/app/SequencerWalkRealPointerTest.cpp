@@ -10,7 +10,7 @@
 #include "widgets/VEXLSliderComponent.h"
 
 // Last: it brings X11's macros.
-#include "support/EditorAppRealPointer.h"
+#include "support/EditingWalkRealPointer.h"
 
 namespace
 {
@@ -19,23 +19,19 @@ constexpr int kStage1 = SequencerDialog::kFirstStage;
 
 /** A user opens the sequencer from the Controllers page's "Sequencer" tab and drags its
     first stage, on the emulated device. */
-struct SequencerWalkRealPointer : EditorAppRealPointer
+struct SequencerWalkRealPointer : EditingWalkRealPointer
 {
     void SetUp() override
     {
-        EditorAppRealPointer::SetUp();
+        EditingWalkRealPointer::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        auto& panels = window->GetContent()->GetPanels();
-        editorSlot = dynamic_cast<EffectEditorInSlot*> (panels.blockEditor.get());
-        sequencer = dynamic_cast<SequencerInSlot*> (panels.sequencer.get());
-        ASSERT_NE (editorSlot, nullptr);
+        sequencer = dynamic_cast<SequencerInSlot*> (window->GetContent()->GetPanels().sequencer.get());
         ASSERT_NE (sequencer, nullptr);
         ASSERT_TRUE (Until ([&] { return ConnectedAndIdle(); }));
     }
 
     SequencerDialog& Dialog() { return sequencer->GetDialog(); }
-    EffectEditorContent& Editor() { return editorSlot->GetEditor(); }
 
     /** What the device holds for the Controllers block's parameter (-1: nothing). */
     float Stored (int paramId) const
@@ -106,7 +102,6 @@ struct SequencerWalkRealPointer : EditorAppRealPointer
 
     void Keep (const char* step) { EditorAppRealPointer::Keep (juce::String ("sequencer_walk_") + step + ".png"); }
 
-    EffectEditorInSlot* editorSlot = nullptr;
     SequencerInSlot* sequencer = nullptr;
 };
 } // namespace

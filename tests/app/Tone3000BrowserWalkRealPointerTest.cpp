@@ -4,7 +4,7 @@
 #include "device/emulator/Vort3EmulatorNamStore.h"
 #include "device/manager/Era3DeviceManager.h"
 #include "editor/controls/NamTypeHelpers.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
 #include "t3b/AssetPage.h"

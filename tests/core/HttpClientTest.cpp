@@ -79,6 +79,7 @@ TEST (HttpClient, NoListenerGivesStatusZeroAndTheHostAlone)
     const auto response = HttpClient::Perform (Get ("http://127.0.0.1:1/path"));
     EXPECT_EQ (response.status, 0);
     EXPECT_EQ (response.error, "Could not reach 127.0.0.1");
+    EXPECT_EQ (response.failure, HttpFailureKind::unreached);
     EXPECT_EQ (response.body.getSize(), 0u);
 }
 
@@ -95,6 +96,7 @@ TEST (HttpClient, AServerThatNeverAnswersIsToldApartFromOneNotThere)
     server.ReleaseHeld();
     EXPECT_EQ (response.status, 0);
     EXPECT_EQ (response.error, "No answer in time from 127.0.0.1");
+    EXPECT_EQ (response.failure, HttpFailureKind::unanswered);
     EXPECT_EQ (DescribeHttpFailure (response), "the server did not answer");
     const PlainHttpBase closed ("http://127.0.0.1:1");
     EXPECT_EQ (DescribeHttpFailure (HttpClient::Perform (Get ("http://127.0.0.1:1/x"))), "the server could not be reached");
@@ -106,6 +108,7 @@ TEST (HttpClient, PlainHttpGoesOnlyToThisMachine)
     const auto response = HttpClient::Perform (Get ("http://example.invalid/x"));
     EXPECT_EQ (response.status, 0);
     EXPECT_EQ (response.error, "Refused http://example.invalid/: " + kRefusedPlainHttp);
+    EXPECT_EQ (response.failure, HttpFailureKind::refused);
     EXPECT_TRUE (IsRefusal (response));
 
     EXPECT_TRUE (IsPermittedWebAddress (juce::URL ("https://example.invalid/")));
@@ -132,6 +135,7 @@ TEST (HttpClient, RedirectsAreFollowedOnlyToPermittedAddresses)
     const auto refused = HttpClient::Perform (Get (server.Url() + "/away"));
     EXPECT_EQ (refused.status, 0);
     EXPECT_EQ (refused.error, "Refused a redirect to http://127.0.0.2:" + juce::String (server.Port()) + "/: " + kRefusedPlainHttp);
+    EXPECT_EQ (refused.failure, HttpFailureKind::refused);
     EXPECT_TRUE (IsRefusal (refused));
 
     EXPECT_EQ (HttpClient::Perform (Get (server.Url() + "/insecure")).error, "Refused a redirect to http://example.invalid/: " + kRefusedPlainHttp);
@@ -159,12 +163,13 @@ TEST (HttpClient, AnswersPastTheLimitOrCutShortFail)
         const char* path;
         int status;
         const char* error;
+        HttpFailureKind kind;
     };
     const CASE cases[] = {
-        { "/announced", 0, "Answer too large from 127.0.0.1" },
-        { "/unannounced", 0, "Answer too large from 127.0.0.1" },
-        { "/cut", 0, "Answer cut short from 127.0.0.1" },
-        { "/fits", 200, "" },
+        { "/announced", 0, "Answer too large from 127.0.0.1", HttpFailureKind::tooLarge },
+        { "/unannounced", 0, "Answer too large from 127.0.0.1", HttpFailureKind::tooLarge },
+        { "/cut", 0, "Answer cut short from 127.0.0.1", HttpFailureKind::cutShort },
+        { "/fits", 200, "", HttpFailureKind::none },
     };
     for (const auto& c : cases)
     {
@@ -173,6 +178,7 @@ TEST (HttpClient, AnswersPastTheLimitOrCutShortFail)
         const auto response = HttpClient::Perform (request);
         EXPECT_EQ (response.status, c.status) << c.path;
         EXPECT_EQ (response.error, c.error) << c.path;
+        EXPECT_EQ (response.failure, c.kind) << c.path;
         EXPECT_EQ (response.body.getSize(), c.status == 200 ? 1000u : 0u) << c.path;
     }
 }
@@ -197,9 +203,11 @@ TEST (HttpClient, CancellingTheGroupAbortsARunningExchangeAndRefusesLaterOnes)
     worker.join();
     EXPECT_EQ (response.status, 0);
     EXPECT_FALSE (response.error.isEmpty());
+    EXPECT_EQ (response.failure, HttpFailureKind::stopped);
 
     const auto later = HttpClient::Perform (Get (server.Url() + "/held"), &group);
     EXPECT_EQ (later.error, "Stopped before reaching 127.0.0.1");
+    EXPECT_EQ (later.failure, HttpFailureKind::stopped);
     EXPECT_EQ (server.RequestCount(), 1u);
 }
 
@@ -230,6 +238,7 @@ TEST (HttpClient, AServerThatStallsIsLeftAfterTheTimeOut)
     const auto response = HttpClient::Perform (request);
     EXPECT_EQ (response.status, 0);
     EXPECT_EQ (response.error, "Answer cut short from 127.0.0.1");
+    EXPECT_EQ (response.failure, HttpFailureKind::cutShort);
 }
 
 TEST (HttpClient, ProgressHearsEveryPieceAndItsNoStopsTheAnswer)
@@ -264,6 +273,7 @@ TEST (HttpClient, ProgressHearsEveryPieceAndItsNoStopsTheAnswer)
     const auto response = HttpClient::Perform (stopped);
     EXPECT_EQ (response.status, 0);
     EXPECT_EQ (response.error, "Stopped the answer from 127.0.0.1");
+    EXPECT_EQ (response.failure, HttpFailureKind::stopped);
     EXPECT_TRUE (response.body.isEmpty());
 }
 
@@ -356,6 +366,7 @@ TEST (HttpClient, ASteadyTrickleEndsAtTheDeadline)
     const auto response = HttpClient::Perform (request);
     EXPECT_EQ (response.status, 0);
     EXPECT_EQ (response.error, "No whole answer in time from 127.0.0.1");
+    EXPECT_EQ (response.failure, HttpFailureKind::timedOut);
     EXPECT_TRUE (response.body.isEmpty());
     // A quick answer is not touched by its deadline.
     server.Route ("/quick", Reply::Json (200, "{}"));

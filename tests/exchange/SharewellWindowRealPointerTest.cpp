@@ -3,7 +3,7 @@
 #include "device/manager/Era3DeviceManager.h"
 #include "exchange/SharewellDetailsComponent.h"
 #include "exchange/SharewellTableListBox.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "widgets/VEXLPaintedButton.h"
 #include "widgets/VexlScrollableListCtrl.h"
 

@@ -67,6 +67,18 @@ struct CaptureRig : EmulatorRig
     {
         stepped = nullptr;
         guard.reset();
+        StartPollingManager (config);
+        guard = std::make_unique<NamCaptureSettings> (dm.get(), &catalogue, commServices);
+        stepped = guard.get();
+        ReadKnobRanges (*guard);
+        emulator.ClearRecords();
+    }
+
+    /** A new device manager (and device on it) that reads the settings' poll intervals, as
+        the application's does, polling the device's status but no block states; whatever
+        held the old one must have let it go. */
+    void StartPollingManager (Era3GlobalConfiguration& config)
+    {
         comm.reset();
         dm.reset();
         config.UpdatePollIntervals();
@@ -81,10 +93,6 @@ struct CaptureRig : EmulatorRig
         RunToIdle();
         comm = std::make_unique<Era3CommDevice> (*dm);
         commServices.device = comm.get();
-        guard = std::make_unique<NamCaptureSettings> (dm.get(), &catalogue, commServices);
-        stepped = guard.get();
-        ReadKnobRanges (*guard);
-        emulator.ClearRecords();
     }
 
     /** The knobs' ranges, as the start-up read would have them. */

@@ -165,20 +165,7 @@ struct CaptureWalkRig : CaptureWindowRig
     void PollTheScene()
     {
         tools.reset();
-        comm.reset();
-        dm.reset();
-        config.UpdatePollIntervals();
-        config.m_pollIntervals[1] = 0;
-        services.config = &config;
-        dm = std::make_unique<Vort3DeviceManager> (services, &transport);
-        dm->AddDeviceDescriptor ({ 16, 3, 2, 0 });
-        dm->Resync();
-        RunToIdle();
-        dm->StartPollingThread();
-        dm->SetCommunicationEnabled (true);
-        RunToIdle();
-        comm = std::make_unique<Era3CommDevice> (*dm);
-        commServices.device = comm.get();
+        StartPollingManager (config);
         toolHost.deviceManager = dm.get();
         emulator.ClearRecords();
     }

@@ -13,7 +13,7 @@
 #include "editor/controls/Era3ControlManager.h"
 #include "editor/grid/GridUnitContent.h"
 #include "editor/grid/Vort3BlockComponent.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "widgets/ScrollableListCell.h"
 #include "widgets/VEXLPaintedDropDown.h"
 #include "widgets/VexlScrollableListCtrl.h"

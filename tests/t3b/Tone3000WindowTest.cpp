@@ -1,5 +1,5 @@
 #include "app/capture/SideToolFactories.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "support/DesktopTestWindow.h"
 #include "support/DispatchUntil.h"

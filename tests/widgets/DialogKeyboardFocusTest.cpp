@@ -33,35 +33,32 @@ struct DialogOverPage : juce::Component
 };
 } // namespace
 
-// The window's keys go to a popup menu's window (the window is told of the loss), the
-// dialog opens and asks for the keys, and the window gets them back afterwards (the gain):
-// the field keeps them, and the control behind the dialog is not given them again.
-TEST (DialogKeyboardFocusRealPointer, TheFieldKeepsTheKeysWhenTheWindowGetsThemBack)
+// The dialog opens and asks for the keys with the window holding them, or after they went to
+// a popup menu's window (the window is told of the loss) and before the window gets them
+// back (the gain): the field takes them and keeps them, and the control behind the dialog is
+// not given them again.
+TEST (DialogKeyboardFocusRealPointer, TheFieldTakesTheKeysAndKeepsThemWhenTheWindowGetsThemBack)
 {
     if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
         GTEST_SKIP() << "needs a display";
-    DialogOverPage window;
-    ASSERT_TRUE (DispatchUntil ([&] { return window.getPeer() != nullptr && window.isShowing(); }));
-    window.behind.grabKeyboardFocus();
-    ASSERT_TRUE (DispatchUntil ([&] { return window.behind.hasKeyboardFocus (false); }));
+    struct CASE { const char* what; bool menuTookTheKeys; };
+    const CASE cases[] = { { "a popup menu took the keys first", true }, { "the window holds its keys", false } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        DialogOverPage window;
+        ASSERT_TRUE (DispatchUntil ([&] { return window.getPeer() != nullptr && window.isShowing(); }));
+        window.behind.grabKeyboardFocus();
+        ASSERT_TRUE (DispatchUntil ([&] { return window.behind.hasKeyboardFocus (false); }));
 
-    window.getPeer()->handleFocusLoss();
-    GiveDialogKeyboardFocus (window.field);
-    EXPECT_TRUE (window.field.hasKeyboardFocus (false));
-    window.getPeer()->handleFocusGain();
-    EXPECT_TRUE (window.field.hasKeyboardFocus (false)) << "the keys went back behind the dialog";
-    EXPECT_FALSE (window.behind.hasKeyboardFocus (false));
-}
-
-// With the window holding its keys, the field just takes them.
-TEST (DialogKeyboardFocusRealPointer, AWindowWithItsKeysHandsThemToTheField)
-{
-    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
-        GTEST_SKIP() << "needs a display";
-    DialogOverPage window;
-    ASSERT_TRUE (DispatchUntil ([&] { return window.getPeer() != nullptr && window.isShowing(); }));
-    window.behind.grabKeyboardFocus();
-    ASSERT_TRUE (DispatchUntil ([&] { return window.behind.hasKeyboardFocus (false); }));
-    GiveDialogKeyboardFocus (window.field);
-    EXPECT_TRUE (window.field.hasKeyboardFocus (false));
+        if (c.menuTookTheKeys)
+            window.getPeer()->handleFocusLoss();
+        GiveDialogKeyboardFocus (window.field);
+        EXPECT_TRUE (window.field.hasKeyboardFocus (false));
+        if (! c.menuTookTheKeys)
+            continue;
+        window.getPeer()->handleFocusGain();
+        EXPECT_TRUE (window.field.hasKeyboardFocus (false)) << "the keys went back behind the dialog";
+        EXPECT_FALSE (window.behind.hasKeyboardFocus (false));
+    }
 }

@@ -1,6 +1,6 @@
 #include "app/capture/NamCaptureWindowAdapter.h"
 
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
 NamCaptureWindowAdapter::NamCaptureWindowAdapter (SkinManager* skin, Era3GlobalConfiguration* settings)

@@ -1,6 +1,6 @@
 #include "app/capture/Tone3000WindowAdapter.h"
 
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 
 Tone3000WindowAdapter::Tone3000WindowAdapter (const juce::String& title, SkinManager* skin,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/panels/PickerSlot.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 
 /** The shared picker window in its slot over the main content; the block editor borrows
     the same window as its EditorPicker (GetWindow). Message thread. */

@@ -3,8 +3,8 @@
 #include "capture/kit/OwnText.h"
 #include "capture/upload/UploadHelpers.h"
 #include "content/NamFileReader.h"
-#include "core/SafeFileWrite.h"
 #include "t3k/DisplayTexts.h"
+#include "t3k/NamDownloadSave.h"
 #include "t3k/WallClock.h"
 
 namespace ncu
@@ -629,11 +629,14 @@ void Uploader::Download (const t3k::Model& model, const juce::File& target, std:
         if (! result.ok())
             return callback (false, DescribeFailure (result.error, "Downloading the capture", 0));
         // Bytes that are no model, or a failed write, leave the old file as it was.
-        if (NamDownloadRefusal (*result.value).isNotEmpty())
-            return callback (false, "The capture was downloaded, but it is not a NAM model.");
-        const auto written = ReplaceFileSafely (target, *result.value);
-        callback (written.wasOk(), written.wasOk() ? juce::String()
-                                                   : Utf8Literal ("The file couldn\xe2\x80\x99t be written: ") + written.getErrorMessage() + ".");
+        auto written = juce::Result::ok();
+        switch (t3k::SaveNamDownload (target, *result.value, &written))
+        {
+            case t3k::NamSave::written: return callback (true, {});
+            case t3k::NamSave::notNam: return callback (false, "The capture was downloaded, but it is not a NAM model.");
+            case t3k::NamSave::notWritten: break;
+        }
+        callback (false, Utf8Literal ("The file couldn\xe2\x80\x99t be written: ") + written.getErrorMessage() + ".");
     }));
 }
 

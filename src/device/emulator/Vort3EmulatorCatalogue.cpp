@@ -12,6 +12,7 @@
 #include "device/family/ParamIds.h"
 #include "model/catalogue/EffectValueList.h"
 #include "model/layout/ParameterNameTables.h"
+#include "model/layout/SwitchNameRule.h"
 
 #include <cstring>
 #include <memory>
@@ -212,20 +213,6 @@ const SETTING* FindSetting (int effectType, int paramId)
     return nullptr;
 }
 
-/** A name that says the parameter is switched on and off. */
-bool IsSwitchName (const juce::String& name)
-{
-    if (name.endsWith ("BYPASSMODE"))
-        return false;
-    if (name == "AUTO")
-        return true;
-    for (const char* end : { "BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE",
-                             "_LIMITS", "SPILL", "_PROMPT", "_REVERT", "_SYSEX", "_CLOCK", "_PC", "MIDIPC",
-                             "_PROG_CHANGE", "_SCENE_CHANGE", "_NUM", "OFFSETS", "_AUTO", "PEAKRMS", "RUN", "EQON" })
-        if (name.endsWith (end))
-            return true;
-    return false;
-}
 const char* const kOffOn[] = { "Off", "On" };
 
 /** The value names of a list the parameter's name calls for, in the words the generated
@@ -312,7 +299,7 @@ void NamedParam (const juce::String& name, int effectType, int paramId, VORT3_EM
         p = Param (B_BYP1, B_NONE, 0, 0.0f, 1.0f, false, true);
     else if (has ("SCENEIGNORE"))
         p = Param (B_BYP2, B_NONE, 0, 0.0f, 1.0f, false, true);
-    else if (IsSwitchName (name) || has ("POLARITY"))
+    else if (IsSwitchParameterName (FullName (effectType, paramId)) || has ("POLARITY"))
         p = Param (B_INT, B_NONE, 0, 0.0f, 1.0f, false, true);
     else if (has ("LFO") && has ("TYPE"))
         p = Param (B_INT, B_NONE, 0, 0.0f, (float) (std::size (kLfoShapes) - 1), false, true);
@@ -716,7 +703,7 @@ bool GetVort3EmulatorValueName (int effectType, int paramId, int index, juce::St
         out = kSwitchNames[index];
     else if (name.contains ("POLARITY"))
         out = index == 0 ? "Normal" : "Inverted";
-    else if (IsSwitchName (name))
+    else if (IsSwitchParameterName (FullName (effectType, paramId)))
         out = kOffOn[index];
     else if (name.contains ("LFO") && name.contains ("TYPE"))
         out = kLfoShapes[index];

@@ -146,12 +146,18 @@ void Vort3EffectEditorContent::ConfirmTimbrexExport()
 
 void Vort3EffectEditorContent::NamModelDropped (NamModelDropdown* dropdown)
 {
+    if (dropdown != nullptr)
+        SendNamUpload (dropdown->GetMessages());
+}
+
+void Vort3EffectEditorContent::SendNamUpload (const juce::OwnedArray<juce::MidiMessage>& messages)
+{
     auto* content = m_services.Content();
     auto* nam = m_services.Nam();
-    if (dropdown == nullptr || content == nullptr || nam == nullptr)
+    if (content == nullptr || nam == nullptr)
         return;
     juce::MemoryBlock data;
-    AppendNamMessages (dropdown->GetMessages(), data);
+    AppendNamMessages (messages, data);
     if (data.isEmpty())
         return;
     content->Download (&data);
@@ -187,21 +193,22 @@ bool Vort3EffectEditorContent::DropNamModelOnBlock (uint16_t blockId, const juce
 
 void Vort3EffectEditorContent::AnswerTileDrop (int playedSlot, const juce::File& file)
 {
-    if (m_tileDrop == nullptr)
-    {
-        m_tileDrop = std::make_unique<NamModelDropdown>();
-        m_tileDrop->AddListener (this);
-        m_tileDrop->SetMetadataProvider ([this] (int slot, NAM_SLOT_INFO& out) {
-            auto* nam = m_services.Nam();
-            return nam != nullptr && nam->GetNamSlot (slot, out);
-        });
-    }
-    const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), playedSlot, GetNamScratchSlot());
-    m_tileDrop->SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
-    if (auto* device = m_services.Status())
-        m_tileDrop->SetDeviceModel (device->GetModel());
+    m_tileDrop.SetMetadataProvider ([this] (int slot, NAM_SLOT_INFO& out) {
+        auto* nam = m_services.Nam();
+        return nam != nullptr && nam->GetNamSlot (slot, out);
+    });
+    AimNamQuestion (m_tileDrop, playedSlot);
     m_pendingNamFile = juce::File();
-    m_tileDrop->HandleDroppedFile (file);
+    // The question is a member: while it can answer, this content is alive.
+    m_tileDrop.Ask (file, [this] { SendNamUpload (m_tileDrop.GetMessages()); });
+}
+
+void Vort3EffectEditorContent::AimNamQuestion (NamDropQuestion& question, int playedSlot)
+{
+    const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), playedSlot, GetNamScratchSlot());
+    question.SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
+    if (auto* device = m_services.Status())
+        question.SetDeviceModel (device->GetModel());
 }
 
 void Vort3EffectEditorContent::OnParamValue (const PARAM_VALUE& value)
@@ -234,16 +241,13 @@ void Vort3EffectEditorContent::OnNamModelsRefreshed()
 
 void Vort3EffectEditorContent::FollowNamSlot (NamModelDropdown& dropdown, const PARAM_VALUE& value)
 {
-    const auto target = Vort3ValueReactions::GetNamDropTarget (CanInstallNamModels(), value.intValue, GetNamScratchSlot());
-    dropdown.SetTarget ((uint16_t) target.kind, (uint16_t) target.slot);
+    AimNamQuestion (dropdown.GetDropQuestion(), value.intValue);
     if (m_pendingNamFile != juce::File() && m_pendingNamBlock == m_blockId)
     {
         const auto file = m_pendingNamFile;
         m_pendingNamFile = juce::File();
         dropdown.HandleDroppedFile (file);
     }
-    if (auto* device = m_services.Status())
-        dropdown.SetDeviceModel (device->GetModel());
 
     NAM_SLOT_INFO record;
     if (m_services.Nam() == nullptr || ! m_services.Nam()->GetNamSlot (value.intValue, record))

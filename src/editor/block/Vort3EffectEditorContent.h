@@ -79,6 +79,9 @@ private:
     /** The chooser aims its drops at the slot the block plays, and the page's metadata
         views show that slot. */
     void FollowNamSlot (NamModelDropdown& dropdown, const PARAM_VALUE& value);
+    /** Points a drop's question at the slot the block plays (or the scratch pad). */
+    void AimNamQuestion (NamDropQuestion& question, int playedSlot);
+    void SendNamUpload (const juce::OwnedArray<juce::MidiMessage>& messages);
     /** Asks about the file dropped on a tile, for the slot the block plays. */
     void AnswerTileDrop (int playedSlot, const juce::File& file);
 
@@ -93,8 +96,8 @@ private:
         its target slot. */
     juce::File m_pendingNamFile;
     uint16_t m_pendingNamBlock = 0;
-    /** Answers a drop on a tile without the page's model box (never shown). */
-    std::unique_ptr<NamModelDropdown> m_tileDrop;
+    /** The question of a NAM file dropped on the block's tile. */
+    NamDropQuestion m_tileDrop;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Vort3EffectEditorContent)
 };

@@ -2,6 +2,7 @@
 
 #include "content/NamModelRecord.h"
 #include "device/family/DeviceRecords.h"
+#include "editor/controls/NamDropQuestion.h"
 #include "editor/controls/Vort3DropDownCtrl.h"
 #include "skin/PickerSkinStores.h"
 
@@ -27,7 +28,7 @@ public:
     };
 
     /** Dropped files larger than this are no model. */
-    static constexpr juce::int64 kMaxDropBytes = 16 * 1024 * 1024;
+    static constexpr juce::int64 kMaxDropBytes = NamDropQuestion::kMaxDropBytes;
     static constexpr juce::uint32 kFreeSlotColour = 0xff666666;
 
     NamModelDropdown();
@@ -38,17 +39,23 @@ public:
     void AddListener (Listener* listener) { m_listeners.add (listener); }
     void RemoveListener (Listener* listener) { m_listeners.remove (listener); }
 
-    void SetDeviceModel (uint8_t model) { m_deviceModel = model; }
+    /** The question a drop on this box asks: its target and the device's model. */
+    NamDropQuestion& GetDropQuestion() { return m_question; }
+    void SetDeviceModel (uint8_t model) { m_question.SetDeviceModel (model); }
     /** Bank 0 and the 0-based slot, or the scratch pad's bank 127 and slot 0. */
-    void SetTarget (uint16_t bank, uint16_t slot);
-    uint16_t GetTargetBank() const { return m_targetBank; }
-    uint16_t GetTargetSlot() const { return m_targetSlot; }
+    void SetTarget (uint16_t bank, uint16_t slot) { m_question.SetTarget (bank, slot); }
+    uint16_t GetTargetBank() const { return m_question.GetTargetBank(); }
+    uint16_t GetTargetSlot() const { return m_question.GetTargetSlot(); }
     void SetTypeIcons (const NAM_PICKER_SKIN& icons);
     /** Fills a stored slot's metadata record; false when it has none. */
-    void SetMetadataProvider (std::function<bool (int slot, NAM_SLOT_INFO& out)> provider) { m_metadataProvider = std::move (provider); }
+    void SetMetadataProvider (std::function<bool (int slot, NAM_SLOT_INFO& out)> provider)
+    {
+        m_question.SetMetadataProvider (provider);
+        m_metadataProvider = std::move (provider);
+    }
 
     /** The upload of the last confirmed drop. */
-    const juce::OwnedArray<juce::MidiMessage>& GetMessages() const { return m_messages; }
+    const juce::OwnedArray<juce::MidiMessage>& GetMessages() const { return m_question.GetMessages(); }
     bool IsDragHovering() const { return m_dragHover; }
 
     /** Reads the file, asks the user (naming the model an install replaces) and, on OK, builds the upload and tells the listeners. */
@@ -65,20 +72,10 @@ public:
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
 private:
-    /** The model of the file in m_model, or the text telling why there is none. */
-    bool ReadModel (const juce::File& file, juce::String& error);
-    void Confirmed();
-    /** The name of the model the slot holds, from the metadata; empty for a free slot. */
-    juce::String StoredModelName (int slot) const;
-
-    std::unique_ptr<NAM_MODEL_RECORD> m_model;
+    NamDropQuestion m_question;
     std::function<bool (int, NAM_SLOT_INFO&)> m_metadataProvider;
     NAM_PICKER_SKIN m_typeIcons;
-    juce::OwnedArray<juce::MidiMessage> m_messages;
     juce::ListenerList<Listener> m_listeners;
-    uint8_t m_deviceModel = 0;
-    uint16_t m_targetBank = 0;
-    uint16_t m_targetSlot = 0;
     bool m_dragHover = false;
     juce::Colour m_dragOutlineColour { 0xffffbc00 };
 

@@ -62,6 +62,7 @@ void SharewellSearchFlow::Search (int index, int pageNumber, const SHAREWELL_QUE
     {
         // Nothing is sent to an origin the setting names wrongly; the user hears which.
         HttpResponse refused;
+        refused.failure = HttpFailureKind::refused;
         refused.error = "Refused " + Origin() + ": SHAREWELL_ORIGIN takes https, or plain http to this machine "
                         "(127.0.0.1, localhost), with no path";
         m_requester.Then ([take, refused] { take (refused); });

@@ -3,7 +3,7 @@
 #include "content/NamModelRecord.h"
 #include "editor/controls/NamTypeHelpers.h"
 #include "librarian/ManagePopupLookAndFeel.h"
-#include "librarian/PickerView.h"
+#include "librarian/picker/PickerView.h"
 #include "librarian/RackholdSkin.h"
 #include "librarian/rackhold/RackholdListing.h"
 #include "librarian/rackhold/RackholdSearch.h"

@@ -3,6 +3,7 @@
 #include "content/NamFileReader.h"
 #include "core/OutsideFileName.h"
 #include "t3k/DisplayTexts.h"
+#include "t3k/NamDownloadSave.h"
 
 namespace t3b
 {
@@ -135,7 +136,7 @@ bool ModelDownloadFlow::WriteModels (const juce::File& chosen, const juce::Strin
         const auto file = names.size() == 1 ? chosen : OutsideNameFile (chosen, names[i], ".nam", "model").getNonexistentSibling (false);
         const auto& block = i < data.size() ? data.getReference (i) : juce::MemoryBlock();
         // Through the safe write: a failed or refused save keeps the file that was there.
-        ok = SaveNamDownload (file, block, "not written").isEmpty() && ok;
+        ok = t3k::SaveNamDownload (file, block) == t3k::NamSave::written && ok;
     }
     return ok;
 }

@@ -9,7 +9,7 @@
 #include "device/link/DeviceModelTables.h"
 #include "device/link/DeviceProtocol.h"
 #include "device/link/MidiProcessing.h"
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/SkinManager.h"
 #include "tools/setlists/SongSetListMenus.h"

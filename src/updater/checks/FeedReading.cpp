@@ -74,7 +74,7 @@ juce::String ReadNotes (const juce::String& url, int timeoutMs, const juce::Stri
 
 juce::String DescribeDownloadFailure (const HttpResponse& response)
 {
-    if (response.status == 0 && response.error.startsWith ("Answer too large"))
+    if (response.status == 0 && response.failure == HttpFailureKind::tooLarge)
         return "the server sent more than any firmware file holds";
     return DescribeHttpFailure (response);
 }
@@ -106,6 +106,7 @@ DOWNLOAD Download (const juce::URL& url, juce::int64 maxBytes, std::atomic<doubl
         result.error = response.error.isNotEmpty() ? response.error : "Answer " + juce::String (response.status);
         result.refused = IsRefusal (response);
         result.cause = DescribeDownloadFailure (response);
+        result.failure = response.failure;
         return result;
     }
     progress = 1.0;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/HttpClient.h"
+
 #include <juce_core/juce_core.h>
 
 #include <atomic>
-
-class HttpCancelGroup;
-struct HttpResponse;
 
 /** How the update checks read from the maker's web host: every read has a connection and
     stall limit and a size limit, takes only a whole 200 answer, and goes only to https or
@@ -63,6 +62,8 @@ struct DOWNLOAD
     /** Why a failed download failed, in words for the user that follow a colon ("the server
         stopped sending the file part-way"); empty when it did not fail. */
     juce::String cause;
+    /** The client's kind of failure; none when it did not fail. */
+    HttpFailureKind failure = HttpFailureKind::none;
 };
 
 /** Why a download got no whole answer, in words for the user that follow a colon: an answer

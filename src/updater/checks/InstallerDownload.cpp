@@ -154,6 +154,7 @@ std::optional<juce::MemoryBlock> UpdateDownloadThread::Fetch (juce::int64 maxByt
     if (download.refused)
         m_refusal = download.error;
     m_failure = download.cause;
+    m_failureKind = download.failure;
     m_result = download.outcome == feedreading::Outcome::cancelled ? 2 : 3;
     return std::nullopt;
 }

@@ -44,6 +44,8 @@ public:
     /** Why the download failed (a result of 3), in words that follow a colon; empty
         otherwise. Read once the thread has ended. */
     juce::String GetFailure() const { return m_failure; }
+    /** The client's kind of that failure. Read once the thread has ended. */
+    HttpFailureKind GetFailureKind() const { return m_failureKind; }
 
 protected:
     UpdateDownloadThread (juce::URL url, std::atomic<double>& progress);
@@ -60,6 +62,7 @@ private:
     std::atomic<double>& m_progress;
     std::atomic<bool> m_cancel { false };
     juce::String m_refusal, m_failure;
+    HttpFailureKind m_failureKind = HttpFailureKind::none;
     HttpCancelGroup m_group;
 };
 

@@ -270,6 +270,7 @@ void VEXLAutoUpdate::DownloadUpdate (std::function<void (bool)> started)
             self->m_headFailed = false;
             self->m_downloadRefusal.clear();
             self->m_downloadFailure.clear();
+            self->m_downloadFailureKind = HttpFailureKind::none;
         }
         self->m_download = std::make_unique<VEXLAutoUpdateDownloadThread> (url, target, self->m_progress, p.encrypted,
                                                                           self->m_keyText, p.sha256);
@@ -320,6 +321,12 @@ juce::String VEXLAutoUpdate::GetDownloadFailure() const
     return m_downloadFailure;
 }
 
+HttpFailureKind VEXLAutoUpdate::GetDownloadFailureKind() const
+{
+    const juce::ScopedLock lock (m_lock);
+    return m_downloadFailureKind;
+}
+
 bool VEXLAutoUpdate::IsInstallerVerified() const
 {
     const juce::ScopedLock lock (m_lock);
@@ -348,6 +355,7 @@ void VEXLAutoUpdate::CheckDownload()
         m_headFailed = m_download->HeadFailed();
         m_downloadRefusal = m_download->GetRefusal();
         m_downloadFailure = m_download->GetFailure();
+        m_downloadFailureKind = m_download->GetFailureKind();
     }
     if (m_download->HeadFailed())
         Dialogs::Get().ShowMessage (Dialogs::Icon::Warning, {}, VEXLAutoUpdateDownloadThread::kHeadError);

@@ -64,6 +64,7 @@ public:
     bool DidHeadFail() const;
     juce::String GetDownloadRefusal() const override;
     juce::String GetDownloadFailure() const override;
+    HttpFailureKind GetDownloadFailureKind() const override;
 
     void buttonClicked (juce::Button* button) override;
 
@@ -120,6 +121,7 @@ private:
     bool m_verified = false;
     bool m_headFailed = false;
     juce::String m_downloadRefusal, m_downloadFailure;
+    HttpFailureKind m_downloadFailureKind = HttpFailureKind::none;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLAutoUpdate)
 };

@@ -297,6 +297,12 @@ juce::String VEXLFirmwareUpdate::GetDownloadFailure() const
     return m_downloadFailure;
 }
 
+HttpFailureKind VEXLFirmwareUpdate::GetDownloadFailureKind() const
+{
+    const juce::ScopedLock lock (m_lock);
+    return m_downloadFailureKind;
+}
+
 void VEXLFirmwareUpdate::buttonClicked (juce::Button* button)
 {
     if (button == m_releaseNotesToggle.get() && m_offerButtons.ok != nullptr)
@@ -341,6 +347,7 @@ void VEXLFirmwareUpdate::CheckDownload()
         m_downloadResult = m_download->GetResult();
         m_downloadRefusal = m_download->GetRefusal();
         m_downloadFailure = m_download->GetFailure();
+        m_downloadFailureKind = m_download->GetFailureKind();
     }
     sendChangeMessage();
 }

@@ -51,6 +51,7 @@ public:
     juce::String GetDownloadRefusal() const override;
     /** Why a failed download failed, in words that follow a colon; read as the result. */
     juce::String GetDownloadFailure() const override;
+    HttpFailureKind GetDownloadFailureKind() const override;
     juce::ChangeBroadcaster& GetEndBroadcaster() override { return *this; }
 
     void buttonClicked (juce::Button* button) override;
@@ -98,6 +99,7 @@ private:
     mutable juce::CriticalSection m_lock;
     int m_downloadResult = 0;
     juce::String m_downloadRefusal, m_downloadFailure;
+    HttpFailureKind m_downloadFailureKind = HttpFailureKind::none;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VEXLFirmwareUpdate)
 };

@@ -160,9 +160,9 @@ void FirmletFirmwareOffer::StartDownload()
                                + " firmware " + m_offerVersionText + juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6")));
 }
 
-juce::String FirmletFirmwareOffer::MakeDownloadCutText (const juce::String& cause)
+juce::String FirmletFirmwareOffer::MakeDownloadCutText (const juce::String& cause, HttpFailureKind kind)
 {
-    return ExplainFailedDownload ("firmware", {}, cause, kNothingSentText, "click the notice to download it again");
+    return ExplainFailedDownload ("firmware", {}, cause, kind, kNothingSentText, "click the notice to download it again");
 }
 const char* const FirmletFirmwareOffer::kDownloadDamagedText =
     "The downloaded firmware failed its integrity check.\n\nNothing was sent to the device. Click the notice to "
@@ -210,12 +210,13 @@ void FirmletFirmwareOffer::OnDownloadFinished()
         m_alerts.Tell (FirmletAlerts::Kind::Info, "Rigwright III", "Update canceled.");
     else if (refusal.isNotEmpty())
         // No connection was made: not the network's fault, and the setting that allows it is named.
-        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", ExplainFailedDownload ("firmware", refusal, {}, kNothingSentText, {}));
+        m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", ExplainFailedDownload ("firmware", refusal, {}, HttpFailureKind::refused, kNothingSentText, {}));
     else if (outcome == 3 || (outcome == 1 && ! hasBytes))
     {
         const auto cause = outcome == 3 ? m_update->GetDownloadFailure() : juce::String();
         m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III",
-                       MakeDownloadCutText (cause.isNotEmpty() ? cause : juce::String ("the server sent an empty file")));
+                       cause.isNotEmpty() ? MakeDownloadCutText (cause, m_update->GetDownloadFailureKind())
+                                          : MakeDownloadCutText ("the server sent an empty file", HttpFailureKind::none));
     }
     else if (hasBytes && m_offer.isZip && ! IsSetIntact (bytes, m_offer))
         m_alerts.Tell (FirmletAlerts::Kind::Warning, "Rigwright III", kDownloadDamagedText);

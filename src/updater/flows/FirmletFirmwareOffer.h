@@ -22,7 +22,7 @@ public:
     static constexpr juce::uint32 kCacheMs = 1800000;
     /** What a failed download says: cut short or not answered, with its cause in words
         that follow a colon; or damaged. */
-    static juce::String MakeDownloadCutText (const juce::String& cause);
+    static juce::String MakeDownloadCutText (const juce::String& cause, HttpFailureKind kind);
     static const char* const kDownloadDamagedText;
 
     /** What the window knows of the connected device when the flow asks. */

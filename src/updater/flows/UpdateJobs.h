@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HttpClient.h"
 #include "device/family/DeviceRecords.h"
 #include "updater/checks/FirmwareFeed.h"
 #include "updater/checks/UpdateFeed.h"
@@ -31,6 +32,8 @@ public:
     /** Why a download with no whole answer failed, in words that follow a colon, else
         empty; read after the change message. */
     virtual juce::String GetDownloadFailure() const = 0;
+    /** The web client's kind of that failure (none for one of the download's own). */
+    virtual HttpFailureKind GetDownloadFailureKind() const = 0;
 };
 
 /** The firmware feed's verdict on a record and the firmware's download into memory. */

@@ -16,6 +16,7 @@
 #include "footctl/PedlConfigDlg.h"
 #include "model/catalogue/EffectValueList.h"
 #include "model/layout/ParameterNameTables.h"
+#include "model/layout/SwitchNameRule.h"
 #include "support/ControlShownTexts.h"
 #include "support/EditorOnEmulatorRig.h"
 #include "support/EmulatorDefinitions.h"
@@ -160,19 +161,6 @@ const char* NameOf (KIND kind)
     return "another control";
 }
 
-/** A parameter whose layout name says it is switched on and off. */
-bool NamedAsSwitch (const juce::String& name)
-{
-    for (const char* end : { "BYP", "BYPASS", "MUTE", "_ENABLE", "_DISABLED", "_INVERT", "ONOFF", "_EXCLUSIVE", "RUN", "EQON" })
-        if (name.endsWith (end))
-            return ! name.endsWith ("BYPASSMODE");
-    for (const char* global : { "GLOBAL_OUT1_PHASE", "GLOBAL_OUT2_PHASE", "GLOBAL_OUT3_PHASE", "GLOBAL_OUT4_PHASE",
-                                "GLOBAL_COPY_OUTPUT", "GLOBAL_LOGO" })
-        if (name == global)
-            return true;
-    return false;
-}
-
 /** Whether the device names the values by their numbers ("1" ... "10"): a count, which a
     knob turns through as well as a list does. */
 bool NamesACount (int effectType, int paramId, const VORT3_EMULATOR_PARAM& p)
@@ -194,7 +182,7 @@ juce::String WrongKind (KIND kind, int effectType, int paramId, const VORT3_EMUL
     const int items = list ? (int) p.highLimit - (int) p.lowLimit + 1 : 0;
     const auto* table = GetParameterNameTable (effectType);
     const auto name = table != nullptr ? LookupIdName (table, paramId) : juce::String();
-    if (NamedAsSwitch (name) && (! list || items != 2))
+    if (IsSwitchParameterName (name) && (! list || items != 2))
         return "the device gives no on/off for a switch";
     if (kind == KIND::toggle && items != 2)
         return juce::String ("a toggle for ") + (list ? juce::String (items) + " items" : juce::String ("a range"));
@@ -264,6 +252,23 @@ struct EditorWithDefinitions : EditorOnEmulatorRig
     std::unique_ptr<Vort3DeviceManager> device;
     std::unique_ptr<Vort3ControlManager> controls;
 };
+
+/** The parameter's control on the first of its type's pages that shows it; null on none. */
+VEXLEffectParam* FindOnItsPage (EditorWithDefinitions& e, int effectType, const char* parameter)
+{
+    const int paramId = LookupParameterNameId (effectType, parameter);
+    if (paramId < 0)
+        return ADD_FAILURE() << parameter << " names no parameter", nullptr;
+    const auto block = e.Show (effectType);
+    VEXLEffectParam* control = nullptr;
+    for (int step = 0; step < 10 && control == nullptr; ++step)
+    {
+        if (step > 0)
+            e.editor->ChangePage (true);
+        control = e.editor->FindControl (block, (uint16_t) paramId);
+    }
+    return control;
+}
 
 /** What a page reader needs of the window that polls the emulator: the rig, a wait that
     lets the window poll until the condition holds, whether its requests are all answered,
@@ -499,19 +504,9 @@ TEST (EditorPagesRead, SettingsShowTheirValuesInTheirUnitsAndNames)
         { 1, "GLOBAL_OFFSET1", "0.0 ct" },         { 1, "GLOBAL_OFFSET6", "0.0 ct" },
     };
     EditorWithDefinitions e;
-    auto& editor = *e.editor;
     for (const auto& c : cases)
     {
-        const int paramId = LookupParameterNameId (c.effectType, c.parameter);
-        ASSERT_GE (paramId, 0) << c.parameter;
-        const auto block = e.Show (c.effectType);
-        VEXLEffectParam* control = nullptr;
-        for (int step = 0; step < 10 && control == nullptr; ++step)
-        {
-            if (step > 0)
-                editor.ChangePage (true);
-            control = editor.FindControl (block, (uint16_t) paramId);
-        }
+        auto* control = FindOnItsPage (e, c.effectType, c.parameter);
         ASSERT_NE (control, nullptr) << c.parameter << " is on no page";
         auto shown = [&] { return ShownTexts (*control); };
         e.Until ([&] { return shown().contains (c.shown, true); });
@@ -542,19 +537,9 @@ TEST (EditorPagesRead, SwitchesReadAsSwitchesAndMidiNumbersAsNumbers)
         { 1, "GLOBAL_CS_OFF_VAL_BEGIN", KIND::readout, number },
     };
     EditorWithDefinitions e;
-    auto& editor = *e.editor;
     for (const auto& c : cases)
     {
-        const int paramId = LookupParameterNameId (c.effectType, c.parameter);
-        ASSERT_GE (paramId, 0) << c.parameter;
-        const auto block = e.Show (c.effectType);
-        VEXLEffectParam* control = nullptr;
-        for (int step = 0; step < 10 && control == nullptr; ++step)
-        {
-            if (step > 0)
-                editor.ChangePage (true);
-            control = editor.FindControl (block, (uint16_t) paramId);
-        }
+        auto* control = FindOnItsPage (e, c.effectType, c.parameter);
         ASSERT_NE (control, nullptr) << c.parameter << " is on no page";
         EXPECT_STREQ (NameOf (KindOf (*control)), NameOf (c.kind)) << c.parameter;
         if (c.shown.isEmpty())

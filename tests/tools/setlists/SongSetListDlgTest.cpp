@@ -1,6 +1,6 @@
 #include "tools/setlists/SongSetListDlg.h"
 
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 
 #include "support/DispatchUntil.h"
 #include "support/RecordingWebPages.h"

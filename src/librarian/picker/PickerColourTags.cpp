@@ -1,4 +1,4 @@
-#include "librarian/PickerColourTags.h"
+#include "librarian/picker/PickerColourTags.h"
 
 #include "model/settings/ColorAssignments.h"
 

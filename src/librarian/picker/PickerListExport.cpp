@@ -1,9 +1,9 @@
-#include "librarian/PickerListExport.h"
+#include "librarian/picker/PickerListExport.h"
 
 #include "core/Dialogs.h"
 #include "core/SafeFileWrite.h"
 #include "core/SaveFileChoice.h"
-#include "librarian/PickerView.h"
+#include "librarian/picker/PickerView.h"
 #include "model/settings/GlobalConfiguration.h"
 
 juce::Result PickerListExport::Write (const juce::File& file) const

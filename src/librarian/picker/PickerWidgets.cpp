@@ -1,4 +1,4 @@
-#include "librarian/PickerWidgets.h"
+#include "librarian/picker/PickerWidgets.h"
 
 #include "core/SkinValueParsers.h"
 #include "skin/SkinAccessibility.h"

@@ -1,6 +1,6 @@
-#include "librarian/PickerChoice.h"
+#include "librarian/picker/PickerChoice.h"
 
-#include "librarian/PickerAnswer.h"
+#include "librarian/picker/PickerAnswer.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "librarian/PickerSkin.h"
+#include "librarian/picker/PickerSkin.h"
 #include "widgets/VEXLControlField.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

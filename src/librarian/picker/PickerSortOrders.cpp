@@ -1,4 +1,4 @@
-#include "librarian/PickerSortOrders.h"
+#include "librarian/picker/PickerSortOrders.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "librarian/PickerSkin.h"
+#include "librarian/picker/PickerSkin.h"
 
 #include "core/SkinValueParsers.h"
 #include "skin/SkinRectangle.h"

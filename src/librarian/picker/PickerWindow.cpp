@@ -1,7 +1,7 @@
-#include "librarian/PickerWindow.h"
+#include "librarian/picker/PickerWindow.h"
 
 #include "core/Dialogs.h"
-#include "librarian/PickerView.h"
+#include "librarian/picker/PickerView.h"
 #include "model/settings/Era3GlobalConfiguration.h"
 #include "skin/ImageDepot.h"
 #include "skin/SkinManager.h"

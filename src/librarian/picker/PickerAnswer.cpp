@@ -1,4 +1,4 @@
-#include "librarian/PickerAnswer.h"
+#include "librarian/picker/PickerAnswer.h"
 
 void PickerAnswer::Set (int code, const juce::Array<int32_t>& ids)
 {

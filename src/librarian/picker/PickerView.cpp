@@ -1,7 +1,7 @@
-#include "librarian/PickerView.h"
+#include "librarian/picker/PickerView.h"
 
 #include "core/SearchText.h"
-#include "librarian/PickerSortOrders.h"
+#include "librarian/picker/PickerSortOrders.h"
 
 juce::Range<int> PickerBankRange (const std::vector<PICKER_BANK>& banks, int bank, int itemCount)
 {

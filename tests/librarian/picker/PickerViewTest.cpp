@@ -1,5 +1,5 @@
-#include "librarian/PickerView.h"
-#include "librarian/PickerFixtures.h"
+#include "librarian/picker/PickerView.h"
+#include "librarian/picker/PickerFixtures.h"
 
 #include <gtest/gtest.h>
 

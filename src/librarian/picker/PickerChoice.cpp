@@ -1,8 +1,8 @@
-#include "librarian/PickerChoice.h"
+#include "librarian/picker/PickerChoice.h"
 
 #include "core/Clock.h"
-#include "librarian/PickerAnswer.h"
-#include "librarian/PickerView.h"
+#include "librarian/picker/PickerAnswer.h"
+#include "librarian/picker/PickerView.h"
 
 void PickerChoice::Start (int currentValue)
 {

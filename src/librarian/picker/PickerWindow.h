@@ -2,11 +2,11 @@
 
 #include "device/manager/ParamBatchServices.h"
 #include "editor/EditorPicker.h"
-#include "librarian/PickerAnswer.h"
-#include "librarian/PickerChoice.h"
-#include "librarian/PickerColourTags.h"
-#include "librarian/PickerListExport.h"
-#include "librarian/PickerWidgets.h"
+#include "librarian/picker/PickerAnswer.h"
+#include "librarian/picker/PickerChoice.h"
+#include "librarian/picker/PickerColourTags.h"
+#include "librarian/picker/PickerListExport.h"
+#include "librarian/picker/PickerWidgets.h"
 #include "skin/VEXLResizableComponent.h"
 
 #include <memory>
