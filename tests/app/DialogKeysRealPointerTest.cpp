@@ -34,37 +34,12 @@ struct DialogKeysRealPointer : EditorAppRealPointer
         EditorAppRealPointer::TearDown();
     }
 
-    /** The showing menu window, open or a submenu of one, that holds an item of that title. */
-    static juce::Component* MenuItemAnywhere (const juce::String& title)
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* w = desktop.getComponent (i); w != nullptr && w->isShowing())
-                for (auto* child : w->getChildren())
-                    if (auto* handler = child->getAccessibilityHandler())
-                        if (handler->getTitle() == title && child->isShowing())
-                            return child;
-        return nullptr;
-    }
-
-    /** The menu clicked open, then each submenu of the path and its last item, as a screen
-        reader takes them. */
     ::testing::AssertionResult ChooseFromPath (const juce::String& menu, const juce::StringArray& path)
     {
-        if (! AppOnEmulator::ChooseFromMenu (menu, path[0], [&] { return DeviceIdle(); }))
-            return ::testing::AssertionFailure() << "the " << menu << " menu offers no " << path[0];
-        for (int i = 1; i < path.size(); ++i)
-        {
-            juce::Component* item = nullptr;
-            if (! Until ([&] { return (item = MenuItemAnywhere (path[i])) != nullptr; }, 10000))
-            {
-                juce::PopupMenu::dismissAllActiveMenus();
-                return ::testing::AssertionFailure() << "no menu offers " << path[i];
-            }
-            if (! item->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press))
-                return ::testing::AssertionFailure() << path[i] << " takes no press";
-        }
-        return ::testing::AssertionSuccess();
+        juce::String failure;
+        if (AppOnEmulator::ChooseFromPath (menu, path, failure))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << failure;
     }
 
     /** The showing alert or question; null for none. */

@@ -7,39 +7,16 @@
 
 namespace
 {
-/** The showing menu window, open or a submenu of one, that holds an item of that title. */
-juce::Component* MenuItemAnywhere (const juce::String& title)
-{
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* window = desktop.getComponent (i); window != nullptr && window->isShowing())
-            for (auto* child : window->getChildren())
-                if (auto* handler = child->getAccessibilityHandler())
-                    if (handler->getTitle() == title && child->isShowing())
-                        return child;
-    return nullptr;
-}
-
 struct NameExportsRealPointer : EditorAppRealPointer
 {
     /** Tools, then each submenu of the path and its last item, as a screen reader takes
         them (under Xvfb the menus light no item for the test's pointer). */
     ::testing::AssertionResult ChooseFromTools (const juce::StringArray& path)
     {
-        if (! AppOnEmulator::ChooseFromMenu ("Tools", path[0], [&] { return DeviceIdle(); }))
-            return ::testing::AssertionFailure() << "the Tools menu offers no " << path[0];
-        for (int i = 1; i < path.size(); ++i)
-        {
-            juce::Component* item = nullptr;
-            if (! Until ([&] { return (item = MenuItemAnywhere (path[i])) != nullptr; }, 10000))
-            {
-                juce::PopupMenu::dismissAllActiveMenus();
-                return ::testing::AssertionFailure() << "no menu offers " << path[i];
-            }
-            if (! item->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press))
-                return ::testing::AssertionFailure() << path[i] << " takes no press";
-        }
-        return ::testing::AssertionSuccess();
+        juce::String failure;
+        if (AppOnEmulator::ChooseFromPath ("Tools", path, failure))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << failure;
     }
 
     /** The message the exports showed last under the title; empty when none. */

@@ -46,19 +46,6 @@ struct RefusalWordsRealPointer : EditingWalkRealPointer
         return dialogs.GetShown().back().text;
     }
 
-    /** The showing menu window's item of that title, in an open menu or a submenu. */
-    static juce::Component* MenuItemAnywhere (const juce::String& title)
-    {
-        auto& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* w = desktop.getComponent (i); w != nullptr && w->isShowing())
-                for (auto* child : w->getChildren())
-                    if (auto* handler = child->getAccessibilityHandler())
-                        if (handler->getTitle() == title && child->isShowing())
-                            return child;
-        return nullptr;
-    }
-
     /** The showing component of that name under the parent. */
     static juce::Component* Named (juce::Component& parent, const juce::String& name)
     {
@@ -120,7 +107,7 @@ TEST_F (RefusalWordsRealPointer, TheBlockLibraryLogSaysWhereItIsWhenNoProgramOpe
     const auto before = dialogs.GetShown().size();
     ASSERT_TRUE (AppOnEmulator::ChooseFromMenu ("Help", "View Log", [&] { return DeviceIdle(); }));
     juce::Component* item = nullptr;
-    ASSERT_TRUE (Until ([&] { return (item = MenuItemAnywhere ("Block Library Log...")) != nullptr; }, 10000))
+    ASSERT_TRUE (Until ([&] { return (item = openmenus::FindItemAnywhere ("Block Library Log...")) != nullptr; }, 10000))
         << "no submenu offers the log";
     ASSERT_TRUE (item->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press));
     const auto said = MessageAfter (before);
@@ -148,7 +135,7 @@ TEST_F (RefusalWordsRealPointer, ShowFolderSaysWhereTheLibraryIsWhenNoProgramOpe
             auto shown = menu;
             shown.showMenuAsync (options, [&result] (int id) { result = id; });
             juce::Component* item = nullptr;
-            if (Until ([&] { return (item = MenuItemAnywhere ("Show Folder")) != nullptr; }, 10000))
+            if (Until ([&] { return (item = openmenus::FindItemAnywhere ("Show Folder")) != nullptr; }, 10000))
                 item->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press);
             else
                 juce::PopupMenu::dismissAllActiveMenus();

@@ -196,6 +196,33 @@ struct AppOnEmulator
         return false;
     }
 
+    /** The menu `menu` opened as ChooseFromMenu opens it, then each submenu of the path and
+        its last item, as a screen reader takes them. */
+    bool ChooseFromPath (const juce::String& menu, const juce::StringArray& path, juce::String& failure)
+    {
+        if (! ChooseFromMenu (menu, path[0], [&] { return DeviceIdle(); }))
+        {
+            failure = "the " + menu + " menu offers no " + path[0];
+            return false;
+        }
+        for (int i = 1; i < path.size(); ++i)
+        {
+            juce::Component* item = nullptr;
+            if (! DispatchUntil ([&] { return (item = openmenus::FindItemAnywhere (path[i])) != nullptr; }))
+            {
+                juce::PopupMenu::dismissAllActiveMenus();
+                failure = "no menu offers " + path[i];
+                return false;
+            }
+            if (! item->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press))
+            {
+                failure = path[i] + " takes no press";
+                return false;
+            }
+        }
+        return true;
+    }
+
     ScriptedDialogs dialogs;
     TempFolder home;
     Vort3Emulator* emulator = nullptr;

@@ -51,6 +51,20 @@ inline juce::Component* FindItem (const juce::String& text)
     return nullptr;
 }
 
+/** The showing item of that title in any menu window on the screen, open or a submenu of
+    one; null for none. */
+inline juce::Component* FindItemAnywhere (const juce::String& title)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* window = desktop.getComponent (i); window != nullptr && window->isShowing())
+            for (auto* child : window->getChildren())
+                if (auto* handler = child->getAccessibilityHandler())
+                    if (handler->getTitle() == title && child->isShowing())
+                        return child;
+    return nullptr;
+}
+
 /** The open popup menu's item of that text, taken as a screen reader would: under Xvfb
     the framework's menus light no item for the test's pointer. */
 inline bool TakeItem (const juce::String& text)
