@@ -40,20 +40,6 @@ juce::Button* ButtonIn (juce::Component& parent, const juce::String& text)
     return FirstIn<juce::Button> (parent, [&] (juce::Button& b) { return b.getButtonText() == text; });
 }
 
-/** Takes the menu's item once the menu shows, as a screen reader takes it (under Xvfb the
-    framework's menus light no item for the test's pointer). */
-void TakeWhenShown (const juce::String& item, int tries)
-{
-    juce::Timer::callAfterDelay (100, [item, tries] {
-        if (openmenus::TakeItem (item))
-            return;
-        if (tries > 0)
-            TakeWhenShown (item, tries - 1);
-        else
-            juce::PopupMenu::dismissAllActiveMenus();
-    });
-}
-
 struct ExportReplaceRealPointer : EditorAppRealPointer
 {
     /** The framework's own chooser and alerts for the walk, as the running editor has them
@@ -98,7 +84,7 @@ struct ExportReplaceRealPointer : EditorAppRealPointer
         if (arrow == nullptr)
             return ::testing::AssertionFailure() << "the set-list section has no menu arrow";
         PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-            TakeWhenShown ("Export...", 50);
+            openmenus::TakeWhenShown ("Export...", 50);
             auto shown = menu;
             return shown.showMenu (options);
         });

@@ -26,20 +26,6 @@ namespace
 {
 constexpr int kSlot = 8;
 
-/** Takes the item once the open menu shows it, trying every 100 ms; gives up (closing the
-    menu) after `tries`. */
-void TakeWhenShown (const juce::String& item, int tries)
-{
-    juce::Timer::callAfterDelay (100, [item, tries] {
-        if (openmenus::TakeItem (item))
-            return;
-        if (tries > 0)
-            TakeWhenShown (item, tries - 1);
-        else
-            juce::PopupMenu::dismissAllActiveMenus();
-    });
-}
-
 /** The running application on the emulated device with its demo presets, and the
     librarian as Tools > Manage Presets opens it. */
 struct LibrarianRealPointer : LibrarianAppRealPointer
@@ -114,7 +100,7 @@ TEST_F (LibrarianRealPointer, RenameBoxTakesEveryKeyAndRefusesAnEmptyName)
     // The slot menu runs its own modal loop: the item is taken from inside it, as a screen
     // reader would, while the framework's menu shows as it does for a person.
     PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-        TakeWhenShown ("Rename", 50);
+        openmenus::TakeWhenShown ("Rename", 50);
         auto shown = menu;
         return shown.showMenu (options);
     });
@@ -183,7 +169,7 @@ TEST_F (LibrarianRealPointer, OpenFolderScansTheChosenFolderIntoTheBrowserPane)
     {
         // The Browser menu runs its own modal loop: its item is taken from inside it.
         PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-            TakeWhenShown ("Open Folder...", 50);
+            openmenus::TakeWhenShown ("Open Folder...", 50);
             auto shown = menu;
             return shown.showMenu (options);
         });
@@ -352,7 +338,7 @@ TEST_F (LibrarianRealPointer, APathTypedIntoTheImportChooserImportsThatFile)
     auto& cell = *list.GetCell (kSlot);
     {
         PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-            TakeWhenShown ("Import...", 50);
+            openmenus::TakeWhenShown ("Import...", 50);
             auto shown = menu;
             return shown.showMenu (options);
         });
@@ -524,7 +510,7 @@ TEST_F (LibrarianRealPointer, AnotherModelsPresetNamesTheBlocksItCannotCarryAndS
         auto& cell = *list.GetCell (kSlot);
         {
             PopupMenuSeam::ScopedPresenter realMenu ([] (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options) {
-                TakeWhenShown ("Import...", 50);
+                openmenus::TakeWhenShown ("Import...", 50);
                 auto shown = menu;
                 return shown.showMenu (options);
             });

@@ -101,4 +101,17 @@ inline juce::StringArray ItemTitles()
                 titles.add (handler->getTitle());
     return titles;
 }
+/** Takes the item once the open menu shows it, trying every 100 ms; gives up (closing the
+    menu) after `tries`. For a menu that opens inside a modal loop the test cannot wait in. */
+inline void TakeWhenShown (const juce::String& item, int tries)
+{
+    juce::Timer::callAfterDelay (100, [item, tries] {
+        if (TakeItem (item))
+            return;
+        if (tries > 0)
+            TakeWhenShown (item, tries - 1);
+        else
+            juce::PopupMenu::dismissAllActiveMenus();
+    });
+}
 } // namespace openmenus
